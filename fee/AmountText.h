@@ -1,0 +1,48 @@
+#pragma once
+
+#include "fee/NumberSeparators.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fee {
+
+/// Writes an amount the way every box shows it: the value taken at 15
+/// significant digits, rounded to two decimals with halves away from zero,
+/// no leading integer zero, the integer part grouped by threes.
+///
+///     FormatAmount(1250, {".", ","})   // "1,250.00"
+///     FormatAmount(0.261, {",", "."})  // ",26"
+///     FormatAmount(15.625, {".", ","}) // "15.63"
+///
+/// A negative value gets a leading minus sign ("-1.50", "-.50"). A negative
+/// value that rounds to zero shows no sign: it is written ".00", as zero is,
+/// since "-.00" would read back as an amount the user never had.
+/// A value that is not finite has no text and gives "".
+std::string FormatAmount(double value, const NumberSeparators &separators);
+
+/// Reads a box text as an amount, or nothing when the text is not one.
+///
+///     ReadAmount("1,711.00", {".", ","}) // 1711
+///     ReadAmount(".25", {".", ","})      // 0.25
+///     ReadAmount("", {".", ","})         // nullopt
+///
+/// Accepted: blanks around the number, one leading sign, decimal digits with
+/// at most one decimal separator, and group separators only where the
+/// locale's grouping by three puts them. Refused: an empty text, a lone
+/// separator, exponents, hex, "inf" and "nan", digits of other scripts,
+/// trailing rubbish, and numbers past the range of a double. Every text that
+/// `FormatAmount` writes reads back as the value it shows.
+std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &separators);
+
+/// Decides whether a character typed into a box is kept: the full stop (46)
+/// in every locale, the digits 0 to 9 (48 to 57) and backspace (8). Returns
+/// the code when it is kept, else 0, which cancels the character.
+///
+///     FilterAmountKey(u'7') // u'7'
+///     FilterAmountKey(u',') // 0, even where the comma is the decimal separator
+std::uint16_t FilterAmountKey(std::uint16_t code);
+
+} // namespace fee

@@ -1,0 +1,265 @@
+#include "fee/AmountText.h"
+
+#include <QTest>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+using fee::FilterAmountKey;
+using fee::FormatAmount;
+using fee::NumberSeparators;
+using fee::ReadAmount;
+
+namespace {
+
+const NumberSeparators english{".", ","};
+const NumberSeparators turkish{",", "."};
+
+NumberSeparators separatorsNamed(const QByteArray &name)
+{
+    if (name == "tr") {
+        return turkish;
+    }
+    if (name == "fr") {
+        // French groups with a narrow no-break space, three bytes in UTF-8.
+        return {",", "\u202f"};
+    }
+    return english;
+}
+
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+class TestAmountText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formatAmount_data();
+    void formatAmount();
+    void readAmount_data();
+    void readAmount();
+    void readAmountFailure_data();
+    void readAmountFailure();
+    void roundTripOverAllMagnitudes_data();
+    void roundTripOverAllMagnitudes();
+    void filterAmountKey_data();
+    void filterAmountKey();
+};
+
+void TestAmountText::formatAmount_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero has no integer digit") << QByteArray("en") << 0.0 << ".00";
+    QTest::newRow("a fifth has no integer digit") << QByteArray("en") << 0.2 << ".20";
+    QTest::newRow("a half") << QByteArray("en") << 0.5 << ".50";
+    QTest::newRow("one hundred") << QByteArray("en") << 100.0 << "100.00";
+    QTest::newRow("twelve hundred and fifty is grouped")
+        << QByteArray("en") << 1250.0 << "1,250.00";
+    QTest::newRow("0.261 drops its integer zero") << QByteArray("en") << 0.261 << ".26";
+    QTest::newRow("15.625 rounds half up") << QByteArray("en") << 15.625 << "15.63";
+    QTest::newRow("36.25 x 0.18 rounds on its 15-digit form")
+        << QByteArray("en") << 36.25 * 0.18 << "6.53";
+    QTest::newRow("1.005 lies below its half yet shows 1.01")
+        << QByteArray("en") << 1.005 << "1.01";
+    QTest::newRow("8.155 gives 8.16") << QByteArray("en") << 8.155 << "8.16";
+    QTest::newRow("383.14 / 0.8 gives 478.93") << QByteArray("en") << 383.14 / 0.8 << "478.93";
+    QTest::newRow("0.125 gives .13") << QByteArray("en") << 0.125 << ".13";
+    QTest::newRow("below half a cent is zero") << QByteArray("en") << 0.004999 << ".00";
+    QTest::newRow("half a cent is one cent") << QByteArray("en") << 0.005 << ".01";
+    QTest::newRow("tiny positive is zero") << QByteArray("en") << 1e-300 << ".00";
+    QTest::newRow("carry through every digit") << QByteArray("en") << 999999.995 << "1,000,000.00";
+    QTest::newRow("fifteen digits then rounding of the 16th")
+        << QByteArray("en") << 12345678901234.56 << "12,345,678,901,234.60";
+    QTest::newRow("groups of three all the way up")
+        << QByteArray("en") << 123456789012.0 << "123,456,789,012.00";
+    QTest::newRow("ten to the fifteen overflows the pattern")
+        << QByteArray("en") << 1e15 << "1,000,000,000,000,000.00";
+    QTest::newRow("1e20 from decimal digits, not a machine integer")
+        << QByteArray("en") << 1e20 << "100,000,000,000,000,000,000.00";
+    QTest::newRow("1e300 is written whole")
+        << QByteArray("en") << 1e300
+        << QString(QStringLiteral("1") + QStringLiteral(",000").repeated(100) +
+                   QStringLiteral(".00"));
+    QTest::newRow("negative amount") << QByteArray("en") << -1250.5 << "-1,250.50";
+    QTest::newRow("negative below one puts the sign before the separator")
+        << QByteArray("en") << -0.5 << "-.50";
+    QTest::newRow("negative that rounds to zero shows no sign")
+        << QByteArray("en") << -0.001 << ".00";
+    QTest::newRow("negative zero shows no sign") << QByteArray("en") << -0.0 << ".00";
+    QTest::newRow("infinity has no text")
+        << QByteArray("en") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("nan has no text")
+        << QByteArray("en") << std::numeric_limits<double>::quiet_NaN() << "";
+    QTest::newRow("turkish twelve hundred and fifty") << QByteArray("tr") << 1250.0 << "1.250,00";
+    QTest::newRow("turkish 0.261") << QByteArray("tr") << 0.261 << ",26";
+    QTest::newRow("turkish millions") << QByteArray("tr") << 1234567.891 << "1.234.567,89";
+    QTest::newRow("french groups with a multi-byte separator")
+        << QByteArray("fr") << 1234567.0 << QStringLiteral("1\u202f234\u202f567,00");
+}
+
+void TestAmountText::formatAmount()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(qs(FormatAmount(value, separatorsNamed(locale))), text);
+}
+
+void TestAmountText::readAmount_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("plain integer") << QByteArray("en") << "100" << 100.0;
+    QTest::newRow("zero written by the formatter") << QByteArray("en") << ".00" << 0.0;
+    QTest::newRow("missing integer part") << QByteArray("en") << ".25" << 0.25;
+    QTest::newRow("grouped thousands") << QByteArray("en") << "1,711.00" << 1711.0;
+    QTest::newRow("grouped millions") << QByteArray("en") << "1,450,000.00" << 1450000.0;
+    QTest::newRow("decimal with the full stop") << QByteArray("en") << "12.5" << 12.5;
+    QTest::newRow("trailing separator while typing") << QByteArray("en") << "12." << 12.0;
+    QTest::newRow("surrounding blanks") << QByteArray("en") << "  42.5\t" << 42.5;
+    QTest::newRow("leading plus") << QByteArray("en") << "+7" << 7.0;
+    QTest::newRow("leading minus") << QByteArray("en") << "-1,250.50" << -1250.5;
+    QTest::newRow("negative below one") << QByteArray("en") << "-.50" << -0.5;
+    QTest::newRow("leading zeros") << QByteArray("en") << "007" << 7.0;
+    QTest::newRow("many decimals") << QByteArray("en") << "0.123456789" << 0.123456789;
+    QTest::newRow("beyond a cent reads as zero")
+        << QByteArray("en") << QString(QStringLiteral("0.") + QString(400, u'0') + u'1') << 0.0;
+    QTest::newRow("1e300 written whole reads back")
+        << QByteArray("en")
+        << QString(QStringLiteral("1") + QStringLiteral(",000").repeated(100) +
+                   QStringLiteral(".00"))
+        << 1e300;
+    QTest::newRow("turkish grouped") << QByteArray("tr") << "1.250,00" << 1250.0;
+    QTest::newRow("turkish missing integer part") << QByteArray("tr") << ",26" << 0.26;
+    QTest::newRow("turkish full stop groups thousands") << QByteArray("tr") << "1.250" << 1250.0;
+    QTest::newRow("french multi-byte group")
+        << QByteArray("fr") << QStringLiteral("1\u202f234,5") << 1234.5;
+}
+
+void TestAmountText::readAmount()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const std::optional<double> read = ReadAmount(text.toStdString(), separatorsNamed(locale));
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, value);
+}
+
+void TestAmountText::readAmountFailure_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty text") << QByteArray("en") << "";
+    QTest::newRow("only blanks") << QByteArray("en") << "   ";
+    QTest::newRow("lone decimal separator") << QByteArray("en") << ".";
+    QTest::newRow("lone sign") << QByteArray("en") << "-";
+    QTest::newRow("letters") << QByteArray("en") << "abc";
+    QTest::newRow("trailing rubbish") << QByteArray("en") << "12abc";
+    QTest::newRow("two decimal separators") << QByteArray("en") << "1.2.3";
+    QTest::newRow("two signs") << QByteArray("en") << "--5";
+    QTest::newRow("exponent") << QByteArray("en") << "1e5";
+    QTest::newRow("hex") << QByteArray("en") << "0x1A";
+    QTest::newRow("inf") << QByteArray("en") << "inf";
+    QTest::newRow("nan") << QByteArray("en") << "nan";
+    QTest::newRow("group of two") << QByteArray("en") << "1,25";
+    QTest::newRow("group of four") << QByteArray("en") << "1,2345";
+    QTest::newRow("leading group of four") << QByteArray("en") << "1234,567";
+    QTest::newRow("group separator first") << QByteArray("en") << ",250";
+    QTest::newRow("group after the decimal separator") << QByteArray("en") << "1.250,000";
+    QTest::newRow("blank inside the number") << QByteArray("en") << "12 5";
+    QTest::newRow("arabic-indic digits") << QByteArray("en") << QStringLiteral("\u0661\u0662");
+    QTest::newRow("right-to-left mark") << QByteArray("en") << QStringLiteral("\u200f12");
+    QTest::newRow("past the double range")
+        << QByteArray("en") << QString(QStringLiteral("1") + QString(400, u'0'));
+    QTest::newRow("turkish 12.5 is not 125") << QByteArray("tr") << "12.5";
+    QTest::newRow("turkish comma in english") << QByteArray("en") << "12,5";
+    QTest::newRow("turkish lone comma") << QByteArray("tr") << ",";
+}
+
+void TestAmountText::readAmountFailure()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, text);
+    QCOMPARE(ReadAmount(text.toStdString(), separatorsNamed(locale)), std::nullopt);
+}
+
+void TestAmountText::roundTripOverAllMagnitudes_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("english") << QByteArray("en");
+    QTest::newRow("turkish") << QByteArray("tr");
+}
+
+// Whatever the magnitude, the text written for a value reads back as the
+// amount it shows: within half a cent (or the 15th digit) of the value, and
+// writing that amount again gives the same text.
+void TestAmountText::roundTripOverAllMagnitudes()
+{
+    QFETCH(QByteArray, locale);
+    const NumberSeparators separators = separatorsNamed(locale);
+    std::mt19937_64 random(20261221);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (!std::isfinite(value) || std::fabs(value) > 1e308) {
+            continue;
+        }
+        const std::string text = FormatAmount(value, separators);
+        const std::optional<double> read = ReadAmount(text, separators);
+        QVERIFY2(read.has_value(), text.c_str());
+        QCOMPARE(FormatAmount(*read, separators), text);
+        const double tolerance = 0.005 + std::fabs(value) * 1e-14;
+        QVERIFY2(std::fabs(*read - value) <= tolerance, text.c_str());
+    }
+}
+
+void TestAmountText::filterAmountKey_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("full stop") << 46 << true;
+    QTest::newRow("digit zero") << 48 << true;
+    QTest::newRow("digit five") << 53 << true;
+    QTest::newRow("digit nine") << 57 << true;
+    QTest::newRow("backspace") << 8 << true;
+    QTest::newRow("comma") << 44 << false;
+    QTest::newRow("minus") << 45 << false;
+    QTest::newRow("plus") << 43 << false;
+    QTest::newRow("space") << 32 << false;
+    QTest::newRow("enter") << 13 << false;
+    QTest::newRow("tab") << 9 << false;
+    QTest::newRow("ctrl+v") << 22 << false;
+    QTest::newRow("ctrl+c") << 3 << false;
+    QTest::newRow("slash below the digits") << 47 << false;
+    QTest::newRow("colon above the digits") << 58 << false;
+    QTest::newRow("letter e") << 101 << false;
+    QTest::newRow("arabic-indic one") << 0x0661 << false;
+    QTest::newRow("nul") << 0 << false;
+}
+
+void TestAmountText::filterAmountKey()
+{
+    QFETCH(int, code);
+    QFETCH(bool, kept);
+    const auto key = static_cast<std::uint16_t>(code);
+    QCOMPARE(FilterAmountKey(key), kept ? key : std::uint16_t{0});
+}
+
+QTEST_APPLESS_MAIN(TestAmountText)
+#include "tst_amounttext.moc"
