@@ -8,12 +8,13 @@
 # and TOVEL_WESTON_DIR, a scratch folder it may write into. The compositor has
 # its debug protocol on, so the command can take screenshots with
 # weston-screenshooter and read the scene graph with weston-debug. The desktop
-# is a plain colour (TOVEL_WESTON_BACKGROUND, 0xAARRGGBB) without a panel, so
-# that a window's outline shows against it. --keep copies the compositor's log
+# is a plain colour without a panel, so that a window's outline shows against
+# it; TOVEL_WESTON_BACKGROUND (0xAARRGGBB) chooses it and tells the command. --keep copies the compositor's log
 # and the scratch folder to DIR. Exits with the command's status.
 set -euo pipefail
 
 size=640x480 keep=
+background=${TOVEL_WESTON_BACKGROUND:-0xff2060a0}
 while (($# > 0)); do
     case $1 in
     --size) size=$2; shift 2 ;;
@@ -50,7 +51,7 @@ cat >"$session/weston.ini" <<INI
 idle-time=0
 
 [shell]
-background-color=${TOVEL_WESTON_BACKGROUND:-0xff2060a0}
+background-color=$background
 panel-position=none
 locking=false
 animation=none
@@ -83,7 +84,7 @@ sleep 0.5
 status=0
 env -u DISPLAY \
     XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    TOVEL_WESTON_DIR="$session/work" \
+    TOVEL_WESTON_DIR="$session/work" TOVEL_WESTON_BACKGROUND="$background" \
     "$@" || status=$?
 if ((status != 0)); then
     echo "$0: the command ended with status $status; weston's log:" >&2
