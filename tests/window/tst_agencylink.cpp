@@ -1,0 +1,243 @@
+// Mouse events go through the window, as the window system delivers them, so
+// that propagation to the form and the press grab are the real ones.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "FakeShellExecute.h"
+#include "window/Agency.h"
+#include "window/AgencyLink.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using testing::FakeShellExecute;
+
+namespace {
+
+class PressCountingForm final : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        QWidget::mousePressEvent(event);
+    }
+};
+
+// A form with the link, a picture beside it and a box, as in the window.
+struct LinkForm
+{
+    enum class Accessibility
+    {
+        AskedAfterwards,
+        AskedBeforehand
+    };
+
+    explicit LinkForm(qint32 answer = platform::shellresult::kAccepted,
+                      Accessibility accessibility = Accessibility::AskedAfterwards)
+        : shell(answer)
+    {
+        form.resize(320, 200);
+        link = new QLabel(QString::fromUtf16(agency::kWebHost), &form);
+        link->setGeometry(10, 10, 200, 20);
+        picture = new QLabel(&form);
+        picture->setGeometry(10, 50, 64, 64);
+        QPixmap eraser(64, 64);
+        eraser.fill(Qt::darkCyan);
+        picture->setPixmap(eraser);
+        box = new QLineEdit(&form);
+        box->setGeometry(100, 60, 120, 24);
+        if (accessibility == Accessibility::AskedBeforehand)
+            QAccessible::queryAccessibleInterface(link);
+        new AgencyLink(link, &form, shell, &form);
+        form.show();
+    }
+
+    QPoint at(const QString &place) const
+    {
+        if (place == u"link")
+            return link->geometry().center();
+        if (place == u"picture")
+            return picture->geometry().center();
+        if (place == u"box")
+            return box->geometry().center();
+        return {280, 160}; // bare background
+    }
+
+    FakeShellExecute shell;
+    PressCountingForm form;
+    QLabel *link = nullptr;
+    QLabel *picture = nullptr;
+    QLineEdit *box = nullptr;
+};
+
+} // namespace
+
+class TestAgencyLink : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void hover_data();
+    void hover();
+    void click_data();
+    void click();
+    void press_data();
+    void press();
+    void looksAndReadsAsALink_data();
+    void looksAndReadsAsALink();
+};
+
+void TestAgencyLink::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+}
+
+void TestAgencyLink::hover_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<bool>("underlined");
+
+    QTest::newRow("a move over the link underlines it") << QStringList{u"link"_s} << true;
+    QTest::newRow("leaving the link for the picture keeps the underline")
+        << QStringList{u"link"_s, u"picture"_s} << true;
+    QTest::newRow("leaving the link for a box keeps the underline")
+        << QStringList{u"link"_s, u"box"_s} << true;
+    QTest::newRow("crossing the bare background takes the underline away")
+        << QStringList{u"link"_s, u"picture"_s, u"background"_s} << false;
+    QTest::newRow("a move over the picture alone does not underline")
+        << QStringList{u"background"_s, u"picture"_s} << false;
+    QTest::newRow("coming back from the background underlines again")
+        << QStringList{u"link"_s, u"background"_s, u"link"_s} << true;
+}
+
+void TestAgencyLink::hover()
+{
+    QFETCH(QStringList, path);
+    QFETCH(bool, underlined);
+
+    LinkForm fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
+    // No move is reported to where the pointer already is, and the last case
+    // may have left it on the link; every path starts from a corner of the
+    // background that no path visits.
+    QTest::mouseMove(&fixture.form, {310, 5});
+    for (const QString &place : path)
+        QTest::mouseMove(&fixture.form, fixture.at(place));
+    QCOMPARE(fixture.link->font().underline(), underlined);
+}
+
+void TestAgencyLink::click_data()
+{
+    QTest::addColumn<QString>("pressAt");
+    QTest::addColumn<QString>("releaseAt");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<qint32>("answer");
+    QTest::addColumn<int>("opened");
+
+    const qint32 accepted = platform::shellresult::kAccepted;
+    QTest::newRow("a left click opens the agency's page")
+        << u"link"_s << u"link"_s << Qt::LeftButton << false << accepted << 1;
+    QTest::newRow("a click the desktop cannot carry out leaves the window as it was")
+        << u"link"_s << u"link"_s << Qt::LeftButton << false
+        << platform::shellresult::kNoAssociation << 1;
+    QTest::newRow("a double click opens the page once")
+        << u"link"_s << u"link"_s << Qt::LeftButton << true << accepted << 1;
+    QTest::newRow("a right click opens nothing")
+        << u"link"_s << u"link"_s << Qt::RightButton << false << accepted << 0;
+    QTest::newRow("a press on the link let go over the background opens nothing")
+        << u"link"_s << u"background"_s << Qt::LeftButton << false << accepted << 0;
+    QTest::newRow("a press on the background let go over the link opens nothing")
+        << u"background"_s << u"link"_s << Qt::LeftButton << false << accepted << 0;
+}
+
+void TestAgencyLink::click()
+{
+    QFETCH(QString, pressAt);
+    QFETCH(QString, releaseAt);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, doubleClick);
+    QFETCH(qint32, answer);
+    QFETCH(int, opened);
+
+    LinkForm fixture(answer);
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
+    if (doubleClick) {
+        QTest::mouseDClick(&fixture.form, button, {}, fixture.at(pressAt));
+    } else {
+        QTest::mousePress(&fixture.form, button, {}, fixture.at(pressAt));
+        QTest::mouseRelease(&fixture.form, button, {}, fixture.at(releaseAt));
+    }
+
+    const FakeShellExecute::Call page{
+        fixture.form.winId(),   u"open"_s, u"http://www.tovelajans.example"_s, {}, {},
+        platform::SW_SHOWNORMAL};
+    QCOMPARE(fixture.shell.calls, QList<FakeShellExecute::Call>(opened, page));
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&fixture.form});
+    QVERIFY(fixture.form.isVisible());
+    QCOMPARE(fixture.link->text(), QString::fromUtf16(agency::kWebHost));
+}
+
+void TestAgencyLink::press_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("formPresses");
+
+    // The form's own press on its background drags the window; a press on
+    // the link must not start one.
+    QTest::newRow("a press on the link stays with the link") << u"link"_s << 0;
+    QTest::newRow("a press on the bare background reaches the form") << u"background"_s << 1;
+}
+
+void TestAgencyLink::press()
+{
+    QFETCH(QString, place);
+    QFETCH(int, formPresses);
+
+    LinkForm fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
+    QTest::mouseClick(&fixture.form, Qt::LeftButton, {}, fixture.at(place));
+    QCOMPARE(fixture.form.presses, formPresses);
+}
+
+void TestAgencyLink::looksAndReadsAsALink_data()
+{
+    QTest::addColumn<LinkForm::Accessibility>("accessibility");
+
+    QTest::newRow("a label made a link before anyone asked")
+        << LinkForm::Accessibility::AskedAfterwards;
+    QTest::newRow("a label already known to accessibility as static text")
+        << LinkForm::Accessibility::AskedBeforehand;
+}
+
+void TestAgencyLink::looksAndReadsAsALink()
+{
+    QFETCH(LinkForm::Accessibility, accessibility);
+
+    LinkForm fixture(platform::shellresult::kAccepted, accessibility);
+    QCOMPARE(fixture.link->cursor().shape(), Qt::PointingHandCursor);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(fixture.link);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf16(agency::kWebHost));
+    QVERIFY(accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(fixture.shell.calls.size(), 1);
+    QCOMPARE(fixture.shell.calls.constFirst().file, u"http://www.tovelajans.example"_s);
+}
+
+QTEST_MAIN(TestAgencyLink)
+#include "tst_agencylink.moc"
