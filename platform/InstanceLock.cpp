@@ -1,0 +1,52 @@
+#include "platform/InstanceLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+InstanceLock::InstanceLock(const QString &directory, const QString &name)
+{
+    if (directory.isEmpty() || name.isEmpty()) {
+        return;
+    }
+    const QByteArray path =
+        QFile::encodeName(QDir(directory).filePath(name + QStringLiteral(".lock")));
+    // O_NOFOLLOW: the folder may be a shared fallback under /tmp, where a
+    // planted link must not make us create or lock someone else's file.
+    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fd < 0) {
+        return;
+    }
+    int result = 0;
+    do {
+        result = ::flock(m_fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        m_state = State::acquired;
+        return;
+    }
+    m_state = errno == EWOULDBLOCK ? State::heldElsewhere : State::unavailable;
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+InstanceLock::~InstanceLock()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+QString InstanceLock::runtimeDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+} // namespace platform

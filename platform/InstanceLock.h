@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+/// Marks the one running copy of the program for the current user.
+///
+/// The lock is an advisory `flock` on a file in the user's runtime folder,
+/// taken without waiting. The kernel drops it when the holder's last file
+/// descriptor closes, so a copy that crashed or was killed with `kill -9`
+/// never keeps the next one out, and there is no stale file to clean up.
+///
+///     platform::InstanceLock lock(platform::InstanceLock::runtimeDirectory(), u"tovel-ajans"_s);
+///     if (lock.state() == platform::InstanceLock::State::heldElsewhere) { ... }
+class InstanceLock
+{
+public:
+    enum class State
+    {
+        acquired,      ///< this object holds the lock until it is destroyed
+        heldElsewhere, ///< another open of the same file holds it: another copy runs
+        unavailable,   ///< the lock file could not be opened or locked at all
+    };
+
+    /// Tries once to take the lock `name`.lock in `directory`.
+    InstanceLock(const QString &directory, const QString &name);
+    ~InstanceLock();
+
+    InstanceLock(const InstanceLock &) = delete;
+    InstanceLock &operator=(const InstanceLock &) = delete;
+
+    State state() const { return m_state; }
+
+    /// The user's runtime folder, or "" when there is none that is private to
+    /// the user.
+    static QString runtimeDirectory();
+
+private:
+    int m_fd = -1;
+    State m_state = State::unavailable;
+};
+
+} // namespace platform
