@@ -1,0 +1,464 @@
+#include "window/Form1.h"
+
+#include "window/Outline.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <array>
+
+using fee::FeeField;
+
+Q_DECLARE_METATYPE(fee::FeeField)
+
+namespace {
+
+const fee::NumberSeparators english{".", ","};
+const fee::NumberSeparators turkish{",", "."};
+
+// The seven box texts in tab order: net, brut, stopaj, ajans, toplam, kdv, geneltoplam.
+QStringList texts(const Form1 &form)
+{
+    QStringList result;
+    for (const FeeField field : fee::kAllFields) {
+        result << form.box(field)->text();
+    }
+    return result;
+}
+
+void show(Form1 &form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+QPoint centreOf(const QWidget *control)
+{
+    return control->geometry().center();
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void typingDerivesTheSheet_data();
+    void typingDerivesTheSheet();
+    void typedCharactersAreFiltered_data();
+    void typedCharactersAreFiltered();
+    void inputMethodCommitsAreFiltered();
+    void keyReleasesRecalculate_data();
+    void keyReleasesRecalculate();
+    void tabWalksTheBoxesAndItsReleaseRecalculates();
+    void focusIsInNetAtOpen();
+    void eraserClearsTheBoxesAndNothingElse();
+    void closeLabelClosesTheWindow();
+    void onlyTheBackgroundMovesTheWindow_data();
+    void onlyTheBackgroundMovesTheWindow();
+    void movesOverTheBackgroundAreAnnounced();
+    void outlineFollowsTheTwipsPerPixel_data();
+    void outlineFollowsTheTwipsPerPixel();
+    void earlierControlsAreDrawnOverLaterOnes();
+    void captionsFitBesideTheirBoxes_data();
+    void captionsFitBesideTheirBoxes();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
+};
+
+void TestForm1::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestForm1::typingDerivesTheSheet_data()
+{
+    QTest::addColumn<fee::NumberSeparators>("separators");
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+
+    const auto row = [](const char *name, FeeField field, const char *typed,
+                        const QStringList &expected) {
+        QTest::newRow(name) << english << field << QString::fromLatin1(typed) << expected;
+    };
+    const QStringList hundred{u"100.00"_qs, u"125.00"_qs, u"25.00"_qs, u"20.00"_qs,
+                              u"145.00"_qs, u"26.10"_qs,  u"171.10"_qs};
+    const auto hundredTyped = [&hundred](FeeField field, const char *typed) {
+        QStringList expected = hundred;
+        expected[static_cast<qsizetype>(fee::fieldIndex(field))] = QString::fromLatin1(typed);
+        return expected;
+    };
+
+    row("one typed into net", FeeField::net, "1",
+        {u"1"_qs, u"1.25"_qs, u".25"_qs, u".20"_qs, u"1.45"_qs, u".26"_qs, u"1.71"_qs});
+    row("a hundred typed into net", FeeField::net, "100", hundredTyped(FeeField::net, "100"));
+    row("the same sheet typed as gross", FeeField::brut, "125",
+        hundredTyped(FeeField::brut, "125"));
+    row("the same sheet typed as withholding", FeeField::stopaj, "25",
+        hundredTyped(FeeField::stopaj, "25"));
+    row("the same sheet typed as agency fee", FeeField::ajans, "20",
+        hundredTyped(FeeField::ajans, "20"));
+    row("the same sheet typed as subtotal", FeeField::toplam, "145",
+        hundredTyped(FeeField::toplam, "145"));
+    row("the same sheet typed as vat", FeeField::kdv, "26.1", hundredTyped(FeeField::kdv, "26.1"));
+    row("the same sheet typed as grand total", FeeField::geneltoplam, "171.1",
+        hundredTyped(FeeField::geneltoplam, "171.1"));
+    row("five hundred typed into brut", FeeField::brut, "500",
+        {u"400.00"_qs, u"500"_qs, u"100.00"_qs, u"80.00"_qs, u"580.00"_qs, u"104.40"_qs,
+         u"684.40"_qs});
+    row("vat typed keeps its own text", FeeField::kdv, "100",
+        {u"383.14"_qs, u"478.93"_qs, u"95.79"_qs, u"76.63"_qs, u"555.56"_qs, u"100"_qs,
+         u"655.56"_qs});
+    row("each step works on the rounded texts before it", FeeField::net, "0.17",
+        {u"0.17"_qs, u".21"_qs, u".04"_qs, u".03"_qs, u".24"_qs, u".04"_qs, u".28"_qs});
+    row("twelve and a half typed into net", FeeField::net, "12.5",
+        {u"12.5"_qs, u"15.63"_qs, u"3.13"_qs, u"2.50"_qs, u"18.13"_qs, u"3.26"_qs, u"21.39"_qs});
+    row("five typed into ajans", FeeField::ajans, "5",
+        {u"25.00"_qs, u"31.25"_qs, u"6.25"_qs, u"5"_qs, u"36.25"_qs, u"6.53"_qs, u"42.78"_qs});
+    QTest::newRow("a turkish locale writes its own separators")
+        << turkish << FeeField::net << u"1000"_qs
+        << QStringList{u"1000"_qs,     u"1.250,00"_qs, u"250,00"_qs,  u"200,00"_qs,
+                       u"1.450,00"_qs, u"261,00"_qs,   u"1.711,00"_qs};
+}
+
+void TestForm1::typingDerivesTheSheet()
+{
+    QFETCH(fee::NumberSeparators, separators);
+    QFETCH(FeeField, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+
+    Form1 form(separators, 15, 15);
+    show(form);
+    QTest::keyClicks(form.box(field), typed);
+    QCOMPARE(texts(form), expected);
+}
+
+void TestForm1::typedCharactersAreFiltered_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("expected");
+
+    // Each row starts from a box that reads 123, the 3 typed, all of it
+    // selected, and "99" on the clipboard.
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    QTest::newRow("a digit replaces the selection") << int(Qt::Key_5) << u"5"_qs << none << u"5"_qs;
+    QTest::newRow("the full stop is kept") << int(Qt::Key_Period) << u"."_qs << none << u"."_qs;
+    QTest::newRow("the comma is refused") << int(Qt::Key_Comma) << u","_qs << none << u"123"_qs;
+    QTest::newRow("the minus sign is refused")
+        << int(Qt::Key_Minus) << u"-"_qs << none << u"123"_qs;
+    QTest::newRow("the space is refused") << int(Qt::Key_Space) << u" "_qs << none << u"123"_qs;
+    QTest::newRow("a letter is refused") << int(Qt::Key_A) << u"a"_qs << none << u"123"_qs;
+    QTest::newRow("enter is refused") << int(Qt::Key_Return) << u"\r"_qs << none << u"123"_qs;
+    QTest::newRow("backspace deletes") << int(Qt::Key_Backspace) << u"\b"_qs << none << u""_qs;
+    QTest::newRow("delete types no character and is not filtered")
+        << int(Qt::Key_Delete) << QString() << none << u""_qs;
+    QTest::newRow("ctrl+v with its control code does not paste")
+        << int(Qt::Key_V) << u"\x16"_qs << ctrl << u"123"_qs;
+    QTest::newRow("ctrl+v reported with the letter does not paste")
+        << int(Qt::Key_V) << u"v"_qs << ctrl << u"123"_qs;
+    QTest::newRow("ctrl+v reported with no text does not paste")
+        << int(Qt::Key_V) << QString() << ctrl << u"123"_qs;
+    QTest::newRow("ctrl+x does not cut") << int(Qt::Key_X) << QString() << ctrl << u"123"_qs;
+    QTest::newRow("ctrl+z does not undo") << int(Qt::Key_Z) << QString() << ctrl << u"123"_qs;
+    QTest::newRow("ctrl+c does not copy") << int(Qt::Key_C) << QString() << ctrl << u"123"_qs;
+}
+
+void TestForm1::typedCharactersAreFiltered()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, expected);
+
+    Form1 form(english, 15, 15);
+    show(form);
+    QLineEdit *box = form.box(FeeField::kdv);
+    box->setText(u"12"_qs);
+    QTest::keyClick(box, '3');
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(u"99"_qs);
+
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, modifiers);
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"99"_qs);
+}
+
+void TestForm1::inputMethodCommitsAreFiltered()
+{
+    Form1 form(english, 15, 15);
+    show(form);
+    QLineEdit *box = form.box(FeeField::net);
+    QInputMethodEvent commit;
+    commit.setCommitString(u"1a2,3.4-"_qs);
+    QCoreApplication::sendEvent(box, &commit);
+    QCOMPARE(box->text(), u"123.4"_qs);
+}
+
+void TestForm1::keyReleasesRecalculate_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<QString>("brut");
+
+    QTest::newRow("an arrow key's release runs the chain")
+        << int(Qt::Key_Left) << false << u"125.00"_qs;
+    QTest::newRow("a shift key's release runs the chain")
+        << int(Qt::Key_Shift) << false << u"125.00"_qs;
+    QTest::newRow("an auto-repeat release does not") << int(Qt::Key_1) << true << QString();
+}
+
+void TestForm1::keyReleasesRecalculate()
+{
+    QFETCH(int, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(QString, brut);
+
+    Form1 form(english, 15, 15);
+    show(form);
+    form.box(FeeField::net)->setText(u"100"_qs);
+    QCOMPARE(form.box(FeeField::brut)->text(), QString());
+
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(form.box(FeeField::net), &release);
+    QCOMPARE(form.box(FeeField::brut)->text(), brut);
+}
+
+void TestForm1::tabWalksTheBoxesAndItsReleaseRecalculates()
+{
+    Form1 form(english, 15, 15);
+    show(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClicks(form.box(FeeField::net), u"12.5"_qs);
+    QCOMPARE(form.box(FeeField::net)->text(), u"12.5"_qs);
+
+    // The press moves the focus to brut and the release lands there, so brut
+    // recalculates from its own text and rewrites net.
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(form.focusWidget(), form.box(FeeField::brut));
+    QCOMPARE(texts(form), (QStringList{u"12.50"_qs, u"15.63"_qs, u"3.13"_qs, u"2.50"_qs,
+                                       u"18.13"_qs, u"3.26"_qs, u"21.39"_qs}));
+
+    const std::array<FeeField, 6> next = {FeeField::stopaj, FeeField::ajans,       FeeField::toplam,
+                                          FeeField::kdv,    FeeField::geneltoplam, FeeField::net};
+    for (const FeeField field : next) {
+        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(form.focusWidget(), form.box(field));
+    }
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(form.focusWidget(), form.box(FeeField::geneltoplam));
+}
+
+void TestForm1::focusIsInNetAtOpen()
+{
+    Form1 form(english, 15, 15);
+    show(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.box(FeeField::net));
+}
+
+void TestForm1::eraserClearsTheBoxesAndNothingElse()
+{
+    Form1 form(english, 15, 15);
+    show(form);
+    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
+    form.box(FeeField::kdv)->setFocus();
+
+    QTest::mouseClick(form.image6(), Qt::LeftButton);
+    QCOMPARE(texts(form), QStringList(7, QString()));
+    QCOMPARE(form.focusWidget(), form.box(FeeField::kdv));
+    QTest::qWait(0);
+    QCOMPARE(texts(form), QStringList(7, QString()));
+}
+
+void TestForm1::closeLabelClosesTheWindow()
+{
+    Form1 form(english, 15, 15);
+    show(form);
+    QVERIFY(!form.mask().isEmpty());
+
+    // The program's event loop ends with its only window.
+    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.label13(), Qt::LeftButton); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form.isVisible());
+    QVERIFY(form.mask().isEmpty());
+}
+
+void TestForm1::onlyTheBackgroundMovesTheWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("a left press on the background moves it") << QString() << Qt::LeftButton << true;
+    QTest::newRow("a right press on the background does not")
+        << QString() << Qt::RightButton << false;
+    QTest::newRow("a press on the banner does not") << u"Label8"_qs << Qt::LeftButton << false;
+    QTest::newRow("a press on a caption does not") << u"Label4"_qs << Qt::LeftButton << false;
+    QTest::newRow("a press on the link does not") << u"Label10"_qs << Qt::LeftButton << false;
+    QTest::newRow("a press on the logo does not") << u"Image1"_qs << Qt::LeftButton << false;
+    QTest::newRow("a press on the eraser does not") << u"Image6"_qs << Qt::LeftButton << false;
+    QTest::newRow("a press on a box does not") << u"toplam"_qs << Qt::LeftButton << false;
+}
+
+void TestForm1::onlyTheBackgroundMovesTheWindow()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, moves);
+
+    Form1 form(english, 15, 15);
+    form.move(100, 100);
+    show(form);
+    // The banner's right end: its left end lies under the logo.
+    const QPoint at = control.isEmpty()         ? QPoint(150, 15)
+                      : control == u"Label8"_qs ? QPoint(200, 40)
+                                                : centreOf(form.control(control));
+    QCOMPARE(form.childAt(at) == nullptr, control.isEmpty());
+    if (!control.isEmpty()) {
+        QCOMPARE(form.childAt(at), form.control(control));
+    }
+
+    const QPoint start = form.pos();
+    const QPoint step(30, 10);
+    QWindow *window = form.windowHandle();
+    QTest::mousePress(window, button, {}, at);
+    QTest::mouseMove(window, at + step);
+    const QPoint cursor = start + at + step;
+    QCOMPARE(form.pos(), moves ? start + step : start);
+    // Released where the mouse now is, which the window may have followed.
+    QTest::mouseRelease(window, button, {}, form.mapFromGlobal(cursor));
+    QCOMPARE(form.pos(), moves ? start + step : start);
+}
+
+void TestForm1::movesOverTheBackgroundAreAnnounced()
+{
+    Form1 form(english, 15, 15);
+    show(form);
+    QSignalSpy background(&form, &Form1::backgroundMouseMoved);
+    QTest::mouseMove(form.windowHandle(), centreOf(form.label10()));
+    QTest::mouseMove(form.windowHandle(), centreOf(form.image2()));
+    QCOMPARE(background.count(), 0);
+    QTest::mouseMove(form.windowHandle(), QPoint(150, 15));
+    QCOMPARE(background.count(), 1);
+}
+
+void TestForm1::outlineFollowsTheTwipsPerPixel_data()
+{
+    QTest::addColumn<int>("twipsPerPixel");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("96 dpi") << 15 << QSize(265, 337);
+    QTest::newRow("120 dpi") << 12 << QSize(331, 421);
+}
+
+void TestForm1::outlineFollowsTheTwipsPerPixel()
+{
+    QFETCH(int, twipsPerPixel);
+    QFETCH(QSize, size);
+
+    Form1 form(english, twipsPerPixel, twipsPerPixel);
+    show(form);
+    QCOMPARE(form.size(), size);
+    QCOMPARE(form.mask(), roundedOutline(size));
+    QCOMPARE(form.mask().boundingRect(), QRect(QPoint(0, 0), size));
+    QVERIFY(!form.mask().contains(QPoint(0, 0)));
+    QVERIFY(!form.mask().contains(QPoint(size.width() - 1, size.height() - 1)));
+    // The boxes keep their place in the window at every density.
+    QCOMPARE(form.box(FeeField::net)->geometry().right() + 1, size.width() - 240 / twipsPerPixel);
+}
+
+void TestForm1::earlierControlsAreDrawnOverLaterOnes()
+{
+    Form1 form(english, 15, 15);
+    show(form);
+    for (std::size_t upper = 0; upper < layout::kControlCount; ++upper) {
+        for (std::size_t lower = upper + 1; lower < layout::kControlCount; ++lower) {
+            const QWidget *top = form.control(layout::kControls[upper].name);
+            const QWidget *bottom = form.control(layout::kControls[lower].name);
+            const QRect overlap = top->geometry() & bottom->geometry();
+            if (overlap.isEmpty()) {
+                continue;
+            }
+            QVERIFY2(form.childAt(overlap.center()) == top,
+                     qPrintable(top->objectName() + u" under "_qs + bottom->objectName()));
+        }
+    }
+}
+
+void TestForm1::captionsFitBesideTheirBoxes_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<FeeField>("field");
+
+    QTest::newRow("net") << u"Label1"_qs << FeeField::net;
+    QTest::newRow("brut") << u"Label2"_qs << FeeField::brut;
+    QTest::newRow("stopaj") << u"Label3"_qs << FeeField::stopaj;
+    QTest::newRow("ajans servisi") << u"Label4"_qs << FeeField::ajans;
+    QTest::newRow("ara toplam") << u"Label5"_qs << FeeField::toplam;
+    QTest::newRow("kdv") << u"Label6"_qs << FeeField::kdv;
+    QTest::newRow("gen.toplam") << u"Label7"_qs << FeeField::geneltoplam;
+}
+
+void TestForm1::captionsFitBesideTheirBoxes()
+{
+    QFETCH(QString, caption);
+    QFETCH(FeeField, field);
+
+    for (const int twipsPerPixel : {15, 12}) {
+        Form1 form(english, twipsPerPixel, twipsPerPixel);
+        show(form);
+        const auto *label = static_cast<QLabel *>(form.control(caption));
+        const QFontMetrics metrics(label->font());
+        QVERIFY(label->width() >= metrics.horizontalAdvance(label->text()));
+        QVERIFY(label->height() >= metrics.height());
+        QVERIFY(label->geometry().right() < form.box(field)->geometry().left());
+        const QRect box = form.box(field)->geometry();
+        QVERIFY(label->geometry().top() >= box.top() && label->geometry().bottom() <= box.bottom());
+    }
+}
+
+void TestForm1::controlsHaveAccessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("the net box") << u"net"_qs << u"Net"_qs;
+    QTest::newRow("the gross box") << u"brut"_qs << u"Brut"_qs;
+    QTest::newRow("the withholding box") << u"stopaj"_qs << u"Stopaj"_qs;
+    QTest::newRow("the agency fee box") << u"ajans"_qs << u"Ajans servisi"_qs;
+    QTest::newRow("the subtotal box") << u"toplam"_qs << u"Ara toplam"_qs;
+    QTest::newRow("the vat box") << u"kdv"_qs << u"Kdv"_qs;
+    QTest::newRow("the grand total box") << u"geneltoplam"_qs << u"GEN.TOPLAM"_qs;
+    QTest::newRow("the close label") << u"Label13"_qs << u"Kapat"_qs;
+    QTest::newRow("the eraser") << u"Image6"_qs << u"Temizle"_qs;
+}
+
+void TestForm1::controlsHaveAccessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    Form1 form(english, 15, 15);
+    QCOMPARE(form.control(control)->accessibleName(), name);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,234 @@
+#include "window/Form1.h"
+
+#include "fee/Recalculate.h"
+#include "platform/Fonts.h"
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+#include "window/AmountBox.h"
+#include "window/ClickFilter.h"
+#include "window/Outline.h"
+#include "window/Picture.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QFont fontOf(const layout::Font &font, int twipsPerPixelY)
+{
+    return platform::windowFont(font.face, font.points, font.bold, twipsPerPixelY);
+}
+
+} // namespace
+
+Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
+             QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_separators(separators),
+      m_twipsPerPixelX(std::max(1, twipsPerPixelX)), m_twipsPerPixelY(std::max(1, twipsPerPixelY))
+{
+    platform::ensureWindowFonts();
+    const layout::Form &form = layout::kForm;
+    setWindowTitle(form.caption.toString());
+    setWindowIcon(QIcon(form.icon.toString()));
+    setFont(fontOf(form.font, m_twipsPerPixelY));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, platform::formColor(form.backColor));
+    palette.setColor(QPalette::WindowText, platform::formColor(form.foreColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    // Qt draws a later sibling over an earlier one, the reverse of the table.
+    for (std::size_t i = layout::kControlCount; i-- > 0;) {
+        m_controls[i] = makeControl(layout::kControls[i]);
+    }
+
+    std::vector<const layout::Control *> stops;
+    for (const layout::Control &control : layout::kControls) {
+        if (control.kind == layout::Kind::box) {
+            stops.push_back(&control);
+        }
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        setTabOrder(control(stops[i - 1]->name), control(stops[i]->name));
+    }
+
+    connect(new ClickFilter(image6()), &ClickFilter::clicked, this, &Form1::clearSheet);
+    connect(new ClickFilter(label13()), &ClickFilter::clicked, this, &Form1::close);
+
+    // What the window's Load did: a normal window state and the rounded outline.
+    setWindowState(Qt::WindowNoState);
+    const QSize size =
+        outlineSize(form.size.width, form.size.height, m_twipsPerPixelX, m_twipsPerPixelY);
+    setFixedSize(size);
+    setMask(roundedOutline(size));
+    box(fee::FeeField::net)->setFocus();
+}
+
+QWidget *Form1::makeControl(const layout::Control &control)
+{
+    QWidget *widget = nullptr;
+    switch (control.kind) {
+    case layout::Kind::box: {
+        auto *amount = new AmountBox(this);
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const fee::FeeField field = *control.field;
+        m_boxes[fee::fieldIndex(field)] = amount;
+        connect(amount, &AmountBox::keyReleased, this,
+                [this, field] { fee::Recalculate(field, *this, m_separators); });
+        widget = amount;
+        break;
+    }
+    case layout::Kind::label: {
+        auto *label = new QLabel(control.content.toString(), this);
+        label->setTextFormat(Qt::PlainText);
+        const Qt::Alignment horizontal =
+            control.align == layout::Align::right ? Qt::AlignRight : Qt::AlignLeft;
+        label->setAlignment(horizontal | Qt::AlignTop);
+        // A fixed-size label wraps its caption at blanks; one sized to its text never needs to.
+        label->setWordWrap(!control.autoSize);
+        QPalette palette = label->palette();
+        if (control.foreColor) {
+            palette.setColor(QPalette::WindowText, platform::formColor(*control.foreColor));
+        }
+        if (control.opaque && control.backColor) {
+            palette.setColor(QPalette::Window, platform::formColor(*control.backColor));
+            label->setAutoFillBackground(true);
+        }
+        label->setPalette(palette);
+        widget = label;
+        break;
+    }
+    case layout::Kind::picture:
+        widget = new Picture(control.content.toString(), this);
+        break;
+    }
+
+    widget->setObjectName(control.name.toString());
+    if (!control.accessibleName.isEmpty()) {
+        widget->setAccessibleName(control.accessibleName.toString());
+    }
+    if (control.kind != layout::Kind::picture) {
+        widget->setFont(fontOf(control.font, m_twipsPerPixelY));
+    }
+    const QRect place = toPixels(control.place);
+    if (control.autoSize) {
+        widget->move(place.topLeft());
+        widget->adjustSize();
+    } else {
+        widget->setGeometry(place);
+    }
+    return widget;
+}
+
+QRect Form1::toPixels(const layout::Twips &twips) const
+{
+    const platform::PixelSpan x = platform::pixelSpan(twips.left, twips.width, m_twipsPerPixelX);
+    const platform::PixelSpan y = platform::pixelSpan(twips.top, twips.height, m_twipsPerPixelY);
+    return {x.start, y.start, x.length, y.length};
+}
+
+std::string Form1::GetText(fee::FeeField field) const
+{
+    return box(field)->text().toStdString();
+}
+
+void Form1::SetText(fee::FeeField field, std::string_view text)
+{
+    box(field)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+QLineEdit *Form1::box(fee::FeeField field) const
+{
+    return m_boxes[fee::fieldIndex(field)];
+}
+
+QLabel *Form1::label9(int index) const
+{
+    switch (index) {
+    case 1:
+        return label(u"Label9(1)");
+    case 2:
+        return label(u"Label9(2)");
+    case 3:
+        return label(u"Label9(3)");
+    default:
+        return nullptr;
+    }
+}
+
+QWidget *Form1::control(QStringView name) const
+{
+    return m_controls[layout::indexOf(name)];
+}
+
+QLabel *Form1::label(QStringView name) const
+{
+    return static_cast<QLabel *>(control(name));
+}
+
+void Form1::clearSheet()
+{
+    for (const fee::FeeField field : fee::kAllFields) {
+        box(field)->setText(QString());
+    }
+}
+
+bool Form1::onBackground(QPointF position) const
+{
+    return childAt(position.toPoint()) == nullptr;
+}
+
+void Form1::mousePressEvent(QMouseEvent *event)
+{
+    // Labels and pictures pass presses on to the form; only the bare
+    // background moves the window.
+    if (event->button() != Qt::LeftButton || !onBackground(event->position())) {
+        event->ignore();
+        return;
+    }
+    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+        return;
+    }
+    // No window manager to ask (or one that will not move us): follow the mouse ourselves.
+    m_dragging = true;
+    m_dragOffset = event->globalPosition().toPoint() - pos();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - m_dragOffset);
+        return;
+    }
+    m_dragging = false;
+    if (onBackground(event->position())) {
+        Q_EMIT backgroundMouseMoved();
+    } else {
+        event->ignore();
+    }
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_dragging) {
+        m_dragging = false;
+        return;
+    }
+    event->ignore();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // What the window's QueryUnload did: back to a plain rectangle. The close is never refused.
+    clearMask();
+    event->accept();
+}
