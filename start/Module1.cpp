@@ -1,0 +1,66 @@
+#include "start/Module1.h"
+
+#include "platform/InstanceLock.h"
+#include "platform/MessageBox.h"
+#include "platform/NumberLocale.h"
+#include "platform/Twips.h"
+#include "window/Agency.h"
+#include "window/Form1.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace Module1 {
+
+std::int32_t TwipsPerPixelX = 0;
+std::int32_t TwipsPerPixelY = 0;
+
+namespace {
+
+// Held until the process ends; the kernel lets go of it however the process ends.
+std::optional<platform::InstanceLock> &instanceLock()
+{
+    static std::optional<platform::InstanceLock> lock;
+    return lock;
+}
+
+QString executableBaseName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+} // namespace
+
+bool AlreadyRunning()
+{
+    std::optional<platform::InstanceLock> &lock = instanceLock();
+    if (lock && lock->state() == platform::InstanceLock::State::acquired) {
+        return false;
+    }
+    lock.reset();
+    lock.emplace(platform::InstanceLock::runtimeDirectory(), executableBaseName());
+    return lock->state() == platform::InstanceLock::State::heldElsewhere;
+}
+
+bool Main()
+{
+    const QString title = QString::fromUtf16(agency::kName);
+    if (AlreadyRunning()) {
+        platform::showMessage(QStringLiteral("Program zaten hafızada çalışıyor..."), title);
+        return false;
+    }
+    const platform::TwipsPerPixel ratio =
+        platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
+    TwipsPerPixelX = platform::roundHalfEven(ratio.x);
+    TwipsPerPixelY = platform::roundHalfEven(ratio.y);
+
+    auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return true;
+}
+
+} // namespace Module1

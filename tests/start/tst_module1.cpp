@@ -1,0 +1,175 @@
+#include "start/Module1.h"
+
+#include "platform/InstanceLock.h"
+#include "platform/Twips.h"
+#include "window/Form1.h"
+
+#include "LockHolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+QString lockName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+Form1 *shownForm()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<Form1 *>(widget); form != nullptr && form->isVisible()) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+using CloseBox = std::function<void(QMessageBox *)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(CloseBox)
+
+class TestModule1 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void secondCopyShowsItsMessageAndEnds_data();
+    void secondCopyShowsItsMessageAndEnds();
+    void startsOnceTheOtherCopyIsKilled();
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+void TestModule1::initTestCase()
+{
+    QVERIFY(m_runtime.isValid());
+    // A runtime folder of this run's own, so that no other copy's lock counts.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    QCOMPARE(platform::InstanceLock::runtimeDirectory(), m_runtime.path());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestModule1::secondCopyShowsItsMessageAndEnds_data()
+{
+    QTest::addColumn<CloseBox>("close");
+
+    QTest::newRow("closed with return")
+        << CloseBox([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+    QTest::newRow("closed with escape")
+        << CloseBox([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QTest::newRow("closed with its ok button") << CloseBox(
+        [](QMessageBox *box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
+    QTest::newRow("closed with the title bar's close button")
+        << CloseBox([](QMessageBox *box) { box->windowHandle()->close(); });
+}
+
+void TestModule1::secondCopyShowsItsMessageAndEnds()
+{
+    QFETCH(CloseBox, close);
+
+    QProcess firstCopy;
+    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), lockName()));
+
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    qsizetype buttons = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        poll.stop();
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        close(box);
+    });
+    poll.start();
+    QTimer::singleShot(20000, this, [] {
+        if (auto *widget = QApplication::activeModalWidget()) {
+            widget->close();
+        }
+    });
+
+    QVERIFY(!Module1::Main());
+    QCOMPARE(text, u"Program zaten hafızada çalışıyor..."_qs);
+    QCOMPARE(title, u"Tovel Ajans"_qs);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, 1);
+    QVERIFY(shownForm() == nullptr);
+    QCOMPARE(Module1::TwipsPerPixelX, 0);
+    QCOMPARE(firstCopy.state(), QProcess::Running);
+    testing::killLockHolder(firstCopy);
+}
+
+void TestModule1::startsOnceTheOtherCopyIsKilled()
+{
+    QProcess firstCopy;
+    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), lockName()));
+    QVERIFY(Module1::AlreadyRunning());
+    testing::killLockHolder(firstCopy);
+
+    QVERIFY(Module1::Main());
+    QPointer<Form1> form = shownForm();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(!Module1::AlreadyRunning());
+
+    // The density reaches Qt either as a logical dpi or as a device pixel
+    // ratio (the two ways these tests are run); the window must come out the
+    // same number of device pixels both ways, never scaled twice.
+    const QScreen *screen = form->screen();
+    QCOMPARE(Module1::TwipsPerPixelX,
+             platform::roundHalfEven(1440.0 / screen->logicalDotsPerInchX()));
+    QCOMPARE(Module1::TwipsPerPixelY,
+             platform::roundHalfEven(1440.0 / screen->logicalDotsPerInchY()));
+    const double dpr = form->devicePixelRatioF();
+    const int density = qRound(screen->logicalDotsPerInchX() * dpr);
+    const QSize device(qRound(form->width() * dpr), qRound(form->height() * dpr));
+    if (density == 96) {
+        QCOMPARE(device, QSize(265, 337));
+    } else if (density == 120) {
+        QCOMPARE(device, QSize(331, 421));
+    } else {
+        QFAIL(qPrintable(u"no expectation for "_qs + QString::number(density) + u" dpi"_qs));
+    }
+    QCOMPARE(QApplication::focusWidget(), form->box(fee::FeeField::net));
+
+    QTest::mouseClick(form->label13(), Qt::LeftButton);
+    QTRY_VERIFY(form.isNull());
+}
+
+int main(int argc, char **argv)
+{
+    if (testing::isLockHolder(argc, argv)) {
+        return testing::holdLock(argv);
+    }
+    QApplication app(argc, argv);
+    TestModule1 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_module1.moc"
