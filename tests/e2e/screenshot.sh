@@ -2,13 +2,15 @@
 # Takes a picture of the program's window under a private Xvfb, with the
 # corners outside its rounded outline left transparent.
 #
-#   screenshot.sh PROGRAM OUT.png [DPI]
+#   screenshot.sh PROGRAM OUT.png [DPI [TYPED]]
+#
+# TYPED is typed into the net box first, as a user would. Needs imagemagick.
 #
 # At DPI 120 Qt is told the screen's density through QT_FONT_DPI, as a
 # desktop's font setting would; set QT_ENABLE_HIGHDPI_SCALING=0 to have it
 # reach the program as a logical dpi instead of a device pixel ratio.
 set -euo pipefail
-program=$1 out=$2 dpi=${3:-96}
+program=$1 out=$2 dpi=${3:-96} typed=${4:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb-session.sh"
 start_xvfb "$dpi"
@@ -22,6 +24,10 @@ if ! wait_for xdotool search --onlyvisible --name '^Tovel Ajans$'; then
 fi
 window=$(xdotool search --onlyvisible --name '^Tovel Ajans$' | head -n1)
 xdotool windowmove "$window" 20 20
+if [[ -n $typed ]]; then
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 20 "$typed"
+fi
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$session/shot.png"
