@@ -29,7 +29,7 @@ inline constexpr qint32 kAccepted = 42;
 /// address, the way the program's shell call always did.
 ///
 ///     const qint32 r = shell.execute(window->winId(), u"open"_s,
-///                                    u"http://www.tovelajans.example"_s, {}, {},
+///                                    u"https://example.org"_s, {}, {},
 ///                                    platform::SW_SHOWNORMAL);
 ///     const bool accepted = r > 32 || r < 0;
 ///

@@ -13,7 +13,7 @@ namespace mShellExecute {
 /// the number and description of its error table and the source
 /// "<executable>.GShell"; on success Err is cleared. It never throws.
 ///
-///     if (!mShellExecute::ShellOpen(u"http://www.tovelajans.example"_s,
+///     if (!mShellExecute::ShellOpen(u"https://example.org"_s,
 ///                                   platform::SW_SHOWDEFAULT, {}, {}, u"open"_s,
 ///                                   window->winId()))
 ///         qDebug() << platform::Err().description;

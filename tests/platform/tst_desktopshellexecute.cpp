@@ -94,10 +94,10 @@ void TestDesktopShellExecute::addressReachesTheHandlerAsOneArgument_data()
 {
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("the agency's page") << u"http://www.tovelajans.example"_s;
+    QTest::newRow("a web page") << u"http://www.example.org"_s;
     QTest::newRow("an address full of quotes and command substitutions")
-        << u"http://www.tovelajans.example/?q="_s + kHostileName;
-    QTest::newRow("a mail address") << u"mailto:bilgi@tovelajans.example"_s;
+        << u"http://www.example.org/?q="_s + kHostileName;
+    QTest::newRow("a mail address") << u"mailto:info@example.org"_s;
 }
 
 void TestDesktopShellExecute::addressReachesTheHandlerAsOneArgument()
@@ -206,7 +206,7 @@ void TestDesktopShellExecute::nothingOpensWithoutAHandler_data()
 {
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("an address") << u"http://www.tovelajans.example"_s;
+    QTest::newRow("an address") << u"http://www.example.org"_s;
     QTest::newRow("a document") << m_work.filePath(kHostileName + u".txt"_s);
 }
 

@@ -21,6 +21,8 @@ using testing::FakeShellExecute;
 
 namespace {
 
+const QString kPage = u"http://"_s + QString::fromUtf16(agency::kWebHost);
+
 class PressCountingForm final : public QWidget
 {
 public:
@@ -182,8 +184,7 @@ void TestAgencyLink::click()
     }
 
     const FakeShellExecute::Call page{
-        fixture.form.winId(),   u"open"_s, u"http://www.tovelajans.example"_s, {}, {},
-        platform::SW_SHOWNORMAL};
+        fixture.form.winId(), u"open"_s, kPage, QString(), QString(), platform::SW_SHOWNORMAL};
     QCOMPARE(fixture.shell.calls, QList<FakeShellExecute::Call>(opened, page));
     QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&fixture.form});
     QVERIFY(fixture.form.isVisible());
@@ -236,7 +237,7 @@ void TestAgencyLink::looksAndReadsAsALink()
     QVERIFY(accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(fixture.shell.calls.size(), 1);
-    QCOMPARE(fixture.shell.calls.constFirst().file, u"http://www.tovelajans.example"_s);
+    QCOMPARE(fixture.shell.calls.constFirst().file, kPage);
 }
 
 QTEST_MAIN(TestAgencyLink)

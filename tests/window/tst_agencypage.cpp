@@ -72,7 +72,8 @@ void TestAgencyPage::clickHandsTheHandlerTheAddressAndReturns()
     QTest::mouseClick(&m_form, Qt::LeftButton, {}, m_link->geometry().center());
 
     QTRY_VERIFY(m_handler.arguments());
-    QCOMPARE(*m_handler.arguments(), QStringList{u"http://www.tovelajans.example"_s});
+    QCOMPARE(*m_handler.arguments(),
+             QStringList{u"http://"_s + QString::fromUtf16(agency::kWebHost)});
     // The handler has not finished, so the click did not wait for it.
     QVERIFY(m_handler.isRunning());
     QCOMPARE(platform::Err(), platform::ErrorRecord{});
