@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWindow>
 
 #include <algorithm>
@@ -41,7 +42,9 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     palette.setColor(QPalette::Window, platform::formColor(form.backColor));
     palette.setColor(QPalette::WindowText, platform::formColor(form.foreColor));
     setPalette(palette);
-    setAutoFillBackground(true);
+    // Where the window system takes a mask for input only (Wayland), the
+    // corners show the desktop only if the window leaves them unpainted.
+    setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
 
     // Qt draws a later sibling over an earlier one, the reverse of the table.
@@ -69,7 +72,8 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     const QSize size =
         outlineSize(form.size.width, form.size.height, m_twipsPerPixelX, m_twipsPerPixelY);
     setFixedSize(size);
-    setMask(roundedOutline(size));
+    m_outline = roundedOutline(size);
+    setMask(m_outline);
     box(fee::FeeField::net)->setFocus();
 }
 
@@ -224,6 +228,13 @@ void Form1::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     event->ignore();
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setClipRegion(m_outline);
+    painter.fillRect(rect(), palette().window());
 }
 
 void Form1::closeEvent(QCloseEvent *event)

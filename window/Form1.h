@@ -6,6 +6,7 @@
 #include "window/Layout.h"
 
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -80,6 +81,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -93,6 +95,7 @@ private:
     int m_twipsPerPixelY;
     std::array<QWidget *, layout::kControlCount> m_controls{};
     std::array<AmountBox *, fee::kFieldCount> m_boxes{};
+    QRegion m_outline;
     bool m_dragging = false;
     QPoint m_dragOffset;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -381,6 +382,11 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
     QCOMPARE(form.mask().boundingRect(), QRect(QPoint(0, 0), size));
     QVERIFY(!form.mask().contains(QPoint(0, 0)));
     QVERIFY(!form.mask().contains(QPoint(size.width() - 1, size.height() - 1)));
+    // Painted only inside the outline, for window systems that take the mask for input only.
+    const QImage picture = form.grab().toImage();
+    QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(picture.pixelColor(size.width() - 1, size.height() - 1).alpha(), 0);
+    QCOMPARE(picture.pixelColor(150, 15), QColor(Qt::white));
     // The boxes keep their place in the window at every density.
     QCOMPARE(form.box(FeeField::net)->geometry().right() + 1, size.width() - 240 / twipsPerPixel);
 }
