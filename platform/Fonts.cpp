@@ -2,7 +2,6 @@
 
 #include "platform/Twips.h"
 
-#include <QFile>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -18,19 +17,6 @@ QString familyName(FontFace face)
     return face == FontFace::tahoma ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif");
 }
 
-void addFonts(FontFace face, std::initializer_list<const char *> files)
-{
-    if (QFontDatabase::hasFamily(familyName(face))) {
-        return;
-    }
-    for (const char *file : files) {
-        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1StringView(file);
-        if (QFile::exists(path)) {
-            QFontDatabase::addApplicationFont(path);
-        }
-    }
-}
-
 bool hasBold(const QString &family)
 {
     const QStringList styles = QFontDatabase::styles(family);
@@ -40,18 +26,6 @@ bool hasBold(const QString &family)
 }
 
 } // namespace
-
-void ensureWindowFonts()
-{
-    // fonts-wine's Tahoma is not used: it draws Turkish capitals without their
-    // accents (Ö, Ü, Ğ, İ come out as O, U, G, I) and its bold is hardly bolder.
-    // Liberation Sans has nearly the same widths and draws both right.
-    static const bool once = [] {
-        addFonts(FontFace::msSansSerif, {"ms_sans_serif.ttf"});
-        return true;
-    }();
-    Q_UNUSED(once);
-}
 
 QStringList fontFamilies(FontFace face)
 {

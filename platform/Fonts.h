@@ -12,14 +12,15 @@ enum class FontFace
     msSansSerif,
 };
 
-/// Makes the window's faces available where the desktop lacks them: Debian's
-/// fonts-wine ships a free MS Sans Serif in a folder that fontconfig does not
-/// scan, so it is added as an application font. Only the first call does any
-/// work.
-void ensureWindowFonts();
-
-/// The families to ask for, best first: the face itself, then free faces of
-/// similar width that a stock desktop has (Liberation Sans, DejaVu Sans).
+/// The families to ask for, best first: the face itself where it is
+/// installed, then free faces of similar width that a stock desktop has
+/// (Liberation Sans, DejaVu Sans).
+///
+/// fonts-wine's look-alikes are not registered even though Debian ships
+/// them: its Tahoma draws Turkish capitals without their accents (Ö, Ü, Ğ, İ
+/// come out as O, U, G, I) and its bold is hardly bolder, and its MS Sans
+/// Serif is a bitmap face that has no bold and draws small, unevenly spaced
+/// digits at any size but 96 dpi's. Liberation Sans has nearly Tahoma's widths.
 QStringList fontFamilies(FontFace face);
 
 /// The font of `face` at `points`, sized in whole pixels through the

@@ -33,7 +33,6 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_separators(separators),
       m_twipsPerPixelX(std::max(1, twipsPerPixelX)), m_twipsPerPixelY(std::max(1, twipsPerPixelY))
 {
-    platform::ensureWindowFonts();
     const layout::Form &form = layout::kForm;
     setWindowTitle(form.caption.toString());
     setWindowIcon(QIcon(form.icon.toString()));

@@ -1,6 +1,5 @@
 #include "platform/Fonts.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
@@ -14,18 +13,11 @@ class TestFonts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void sizeFollowsTheTwipsPerPixel_data();
     void sizeFollowsTheTwipsPerPixel();
     void boldIsDrawnBold_data();
     void boldIsDrawnBold();
-    void boxFaceComesFromFontsWine();
 };
-
-void TestFonts::initTestCase()
-{
-    platform::ensureWindowFonts();
-}
 
 void TestFonts::sizeFollowsTheTwipsPerPixel_data()
 {
@@ -63,15 +55,6 @@ void TestFonts::boldIsDrawnBold()
     QFETCH(FontFace, face);
     QVERIFY(QFontInfo(platform::windowFont(face, 9.75, true, 15)).bold());
     QVERIFY(!QFontInfo(platform::windowFont(face, 9.75, false, 15)).bold());
-}
-
-void TestFonts::boxFaceComesFromFontsWine()
-{
-    if (!QFile::exists(u"/usr/share/wine/fonts/ms_sans_serif.ttf"_qs)) {
-        QSKIP("fonts-wine is not installed");
-    }
-    QCOMPARE(QFontInfo(platform::windowFont(FontFace::msSansSerif, 8.25, false, 15)).family(),
-             u"MS Sans Serif"_qs);
 }
 
 QTEST_MAIN(TestFonts)
