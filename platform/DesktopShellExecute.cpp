@@ -83,4 +83,10 @@ qint32 DesktopShellExecute::execute(WId, const QString &operation, const QString
     }
 }
 
+ShellExecute &desktopShell()
+{
+    static DesktopShellExecute desktop;
+    return desktop;
+}
+
 } // namespace platform

@@ -37,4 +37,7 @@ public:
                    const QString &parameters, const QString &directory, qint32 showCmd) override;
 };
 
+/// The desktop's shell, one for the whole program.
+ShellExecute &desktopShell();
+
 } // namespace platform

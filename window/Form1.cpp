@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "window/AgencyLink.h"
 #include "window/AmountBox.h"
 #include "window/ClickFilter.h"
 #include "window/Outline.h"
@@ -29,7 +30,7 @@ QFont fontOf(const layout::Font &font, int twipsPerPixelY)
 } // namespace
 
 Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
-             QWidget *parent)
+             platform::ShellExecute &shell, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_separators(separators),
       m_twipsPerPixelX(std::max(1, twipsPerPixelX)), m_twipsPerPixelY(std::max(1, twipsPerPixelY))
 {
@@ -65,6 +66,7 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
 
     connect(new ClickFilter(image6()), &ClickFilter::clicked, this, &Form1::clearSheet);
     connect(new ClickFilter(label13()), &ClickFilter::clicked, this, &Form1::close);
+    new AgencyLink(label10(), this, shell, this);
 
     // What the window's Load did: a normal window state and the rounded outline.
     setWindowState(Qt::WindowNoState);

@@ -3,6 +3,7 @@
 #include "fee/FeeField.h"
 #include "fee/FeeSheet.h"
 #include "fee/NumberSeparators.h"
+#include "platform/DesktopShellExecute.h"
 #include "window/Layout.h"
 
 #include <QPoint>
@@ -32,9 +33,10 @@ class Form1 final : public QWidget, public fee::FeeSheet
 
 public:
     /// `separators` are those the amounts are read and written with; the two
-    /// ratios turn the layout's twips into pixels.
+    /// ratios turn the layout's twips into pixels; `shell` opens the agency's
+    /// page when its link is clicked, and must outlive the window.
     Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
-          QWidget *parent = nullptr);
+          platform::ShellExecute &shell = platform::desktopShell(), QWidget *parent = nullptr);
 
     std::string GetText(fee::FeeField field) const override;
     void SetText(fee::FeeField field, std::string_view text) override;

@@ -112,8 +112,8 @@ bool ShellOpen(const QString &File, qint32 ShowCmd, const QString &Parameters,
 bool ShellOpen(const QString &File, qint32 ShowCmd, const QString &Parameters,
                const QString &Directory, const QString &Operation, const WId &Owner) noexcept
 {
-    static platform::DesktopShellExecute desktop;
-    return ShellOpen(File, ShowCmd, Parameters, Directory, Operation, Owner, desktop);
+    return ShellOpen(File, ShowCmd, Parameters, Directory, Operation, Owner,
+                     platform::desktopShell());
 }
 
 } // namespace mShellExecute

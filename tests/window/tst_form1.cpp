@@ -1,6 +1,9 @@
 #include "window/Form1.h"
 
+#include "window/Agency.h"
 #include "window/Outline.h"
+
+#include "FakeShellExecute.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,6 +73,9 @@ private Q_SLOTS:
     void onlyTheBackgroundMovesTheWindow_data();
     void onlyTheBackgroundMovesTheWindow();
     void movesOverTheBackgroundAreAnnounced();
+    void linkUnderlinesUntilTheMouseCrossesTheBackground();
+    void linkClickOpensTheAgencyPage_data();
+    void linkClickOpensTheAgencyPage();
     void outlineFollowsTheTwipsPerPixel_data();
     void outlineFollowsTheTwipsPerPixel();
     void earlierControlsAreDrawnOverLaterOnes();
@@ -359,6 +365,55 @@ void TestForm1::movesOverTheBackgroundAreAnnounced()
     QCOMPARE(background.count(), 0);
     QTest::mouseMove(form.windowHandle(), QPoint(150, 15));
     QCOMPARE(background.count(), 1);
+}
+
+void TestForm1::linkUnderlinesUntilTheMouseCrossesTheBackground()
+{
+    testing::FakeShellExecute shell;
+    Form1 form(english, 15, 15, shell);
+    show(form);
+    const QPoint bare(150, 15);
+    QVERIFY(form.childAt(bare) == nullptr);
+
+    QTest::mouseMove(form.windowHandle(), centreOf(form.label10()));
+    QTRY_VERIFY(form.label10()->font().underline());
+    // Leaving the link straight onto the mouse picture keeps the underline.
+    QTest::mouseMove(form.windowHandle(), centreOf(form.image2()));
+    QTest::mouseMove(form.windowHandle(), centreOf(form.label9(1)));
+    QVERIFY(form.label10()->font().underline());
+    QTest::mouseMove(form.windowHandle(), bare);
+    QTRY_VERIFY(!form.label10()->font().underline());
+}
+
+void TestForm1::linkClickOpensTheAgencyPage_data()
+{
+    QTest::addColumn<qint32>("shellResult");
+    QTest::newRow("the browser starts") << platform::shellresult::kAccepted;
+    QTest::newRow("no browser is registered") << platform::shellresult::kNoAssociation;
+}
+
+// Whatever the shell answers, the window stays as it was and keeps working.
+void TestForm1::linkClickOpensTheAgencyPage()
+{
+    QFETCH(qint32, shellResult);
+    testing::FakeShellExecute shell(shellResult);
+    Form1 form(english, 15, 15, shell);
+    show(form);
+    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
+    const QStringList before = texts(form);
+
+    QTest::mouseClick(form.label10(), Qt::LeftButton);
+    QCOMPARE(shell.calls.size(), 1);
+    const testing::FakeShellExecute::Call expected{
+        form.winId(), u"open"_qs, u"http://"_qs + QString::fromUtf16(agency::kWebHost),
+        QString(),    QString(),  platform::SW_SHOWNORMAL};
+    QCOMPARE(shell.calls.front(), expected);
+    QVERIFY(form.isVisible());
+    QCOMPARE(texts(form), before);
+
+    form.box(FeeField::net)->clear();
+    QTest::keyClicks(form.box(FeeField::net), u"1"_qs);
+    QCOMPARE(form.box(FeeField::geneltoplam)->text(), u"1.71"_qs);
 }
 
 void TestForm1::outlineFollowsTheTwipsPerPixel_data()
