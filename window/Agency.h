@@ -9,8 +9,8 @@ namespace agency {
 inline constexpr char16_t kName[] = u"Tovel Ajans";
 inline constexpr char16_t kBanner[] = u"TOVELAJANS   ";
 inline constexpr char16_t kWebHost[] = u"tovelajans.example";
-inline constexpr char16_t kTelephone[] = u"0 000 555 01 10";
-inline constexpr char16_t kFax[] = u"0 000 555 01 11";
+inline constexpr char16_t kTelephone[] = u"000 555 01 10";
+inline constexpr char16_t kFax[] = u"000 555 01 11";
 inline constexpr char16_t kAddress[] = u"Deneme Sok. No: 1 Kadıköy / İstanbul";
 
 } // namespace agency
