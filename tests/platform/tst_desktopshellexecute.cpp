@@ -53,11 +53,7 @@ void TestDesktopShellExecute::initTestCase()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QVERIFY(m_handler.isValid());
     QVERIFY(m_work.isValid());
-    // The fake is the only handler the desktop services can find: no other
-    // program on PATH, no browser variable, no sandbox portal.
-    qputenv("PATH", QFile::encodeName(m_handler.folder()));
-    for (const char *name : {"BROWSER", "DEFAULT_BROWSER", "SNAP", "XDG_CURRENT_DESKTOP"})
-        qunsetenv(name);
+    testing::makeOnlyHandler(m_handler);
     QVERIFY(!QFile::exists(u"/.flatpak-info"_s));
     // A shell that ran an injected command would run it here.
     QVERIFY(QDir::setCurrent(m_work.path()));

@@ -103,4 +103,13 @@ private:
     bool m_valid = false;
 };
 
+/// Makes `handler` the only one the desktop services can find: no other
+/// program on PATH, no browser variable, no sandbox portal.
+inline void makeOnlyHandler(const FakeXdgOpen &handler)
+{
+    qputenv("PATH", QFile::encodeName(handler.folder()));
+    for (const char *name : {"BROWSER", "DEFAULT_BROWSER", "SNAP", "XDG_CURRENT_DESKTOP"})
+        qunsetenv(name);
+}
+
 } // namespace testing

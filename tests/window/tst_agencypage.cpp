@@ -43,9 +43,7 @@ void TestAgencyPage::initTestCase()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QVERIFY(m_handler.isValid());
     QVERIFY(m_work.isValid());
-    qputenv("PATH", QFile::encodeName(m_handler.folder()));
-    for (const char *name : {"BROWSER", "DEFAULT_BROWSER", "SNAP", "XDG_CURRENT_DESKTOP"})
-        qunsetenv(name);
+    testing::makeOnlyHandler(m_handler);
     QVERIFY(QDir::setCurrent(m_work.path()));
 
     m_form.resize(320, 120);
