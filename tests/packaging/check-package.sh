@@ -65,6 +65,13 @@ if [[ -f $desktop ]]; then
         fail "Icon=$icon_name is not an icon of the package"
 fi
 
+# The AppStream data as installed: its launchable must be the packaged
+# desktop file.
+appstreamcli validate-tree --no-net "$root" >"$scratch/appstream.log" 2>&1 || {
+    fail "the package's AppStream data does not validate as installed"
+    cat "$scratch/appstream.log"
+}
+
 program=$root/usr/bin/$exe
 if [[ -x $program ]]; then
     if missing=$(env -u LD_LIBRARY_PATH ldd "$program" | grep 'not found'); then
