@@ -82,6 +82,13 @@ void TestAmountText::formatAmount_data()
     QTest::newRow("carry through every digit") << QByteArray("en") << 999999.995 << "1,000,000.00";
     QTest::newRow("fifteen digits then rounding of the 16th")
         << QByteArray("en") << 12345678901234.56 << "12,345,678,901,234.60";
+    QTest::newRow("a tie at the sixteenth digit keeps an even fifteenth")
+        << QByteArray("en") << 123456789012344.5 << "123,456,789,012,344.00";
+    QTest::newRow("a tie at the sixteenth digit rounds an odd fifteenth up")
+        << QByteArray("en") << 123456789012345.5 << "123,456,789,012,346.00";
+    QTest::newRow("just below ten to the fifteen carries into a sixteenth digit")
+        << QByteArray("en") << 999999999999999.9 << "1,000,000,000,000,000.00";
+    QTest::newRow("a tenth of a cent is no cent") << QByteArray("en") << 0.001 << ".00";
     QTest::newRow("groups of three all the way up")
         << QByteArray("en") << 123456789012.0 << "123,456,789,012.00";
     QTest::newRow("ten to the fifteen overflows the pattern")
@@ -136,6 +143,10 @@ void TestAmountText::readAmount_data()
     QTest::newRow("negative below one") << QByteArray("en") << "-.50" << -0.5;
     QTest::newRow("leading zeros") << QByteArray("en") << "007" << 7.0;
     QTest::newRow("many decimals") << QByteArray("en") << "0.123456789" << 0.123456789;
+    QTest::newRow("fifteen digits over twenty-two decimals")
+        << QByteArray("en") << "0.0000000123456789012345" << 1.23456789012345e-8;
+    QTest::newRow("sixteen significant digits")
+        << QByteArray("en") << "12,345,678,901,234.56" << 12345678901234.56;
     QTest::newRow("beyond a cent reads as zero")
         << QByteArray("en") << QString(QStringLiteral("0.") + QString(400, u'0') + u'1') << 0.0;
     QTest::newRow("1e300 written whole reads back")
