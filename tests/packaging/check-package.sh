@@ -35,6 +35,7 @@ want=(
     "/usr/share/metainfo/$app_id.metainfo.xml"
     "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )
+[[ -n $sizes ]] || fail "no icon sizes to look for"
 for size in $sizes; do
     want+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
