@@ -1,10 +1,9 @@
+#include "platform/Application.h"
 #include "start/Module1.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    const auto app = platform::makeApplication(argc, argv);
 #ifdef TOVEL_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVEL_APP_ID));
 #endif

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+namespace platform {
+
+/// Makes the program's QApplication.
+///
+/// When Qt finds no window system to show a window on (DISPLAY unset and no
+/// Wayland, or a display that has gone away) it would abort the process and
+/// leave a core dump, as if the program had crashed. Instead this writes one
+/// line to stderr and ends the process with status 1:
+///
+///     tovel-ajans: no display to show the window on (could not connect to display :7)
+///
+/// What Qt reports while it connects is held back until the connection is
+/// made and then passed on as usual; only a start that fails keeps it to
+/// that one line.
+///
+///     int main(int argc, char *argv[])
+///     {
+///         const auto app = platform::makeApplication(argc, argv);
+///         ...
+///         return QApplication::exec();
+///     }
+std::unique_ptr<QApplication> makeApplication(int &argc, char **argv);
+
+} // namespace platform
