@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cmake)
+
 # Warnings belong to each of our targets, never to the whole tree, so that
 # third-party and generated code keeps its own settings.
 function(tovel_warnings target)
@@ -7,6 +9,7 @@ function(tovel_warnings target)
   if(TOVEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  tovel_sanitize(${target})
 endfunction()
 
 # Qt targets also refuse implicit ASCII casts and Qt's lower-case keywords.
