@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A runtime folder the single-instance lock cannot use never keeps the user
+# from the program: in each case below a start opens the calculator window.
+# Folders are made impossible by putting them below a regular file, which
+# stops root too; a read-only folder stops only other users.
+#
+#   runtime-dir.sh PROGRAM
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/session.sh"
+program=$1
+start_xvfb
+
+: >"$session/file"
+mkdir -m 500 "$session/read-only"
+mkdir -m 700 "$session/tmp"
+mkdir -m 700 "$session/planted"
+ln -s "$session/planted-target" "$session/planted/tovel-ajans.lock"
+
+calculator_of() {
+    local window
+    window=$(windows_of "$1")
+    [[ -n $window ]] && is_calculator "$window"
+}
+
+# Starts the program with the given XDG_RUNTIME_DIR and TMPDIR (Qt falls
+# back to $TMPDIR/runtime-$USER when the first is unusable) and checks that
+# it opens the calculator window and keeps running.
+starts_with() {
+    local case=$1 runtime=$2 tmp=$3
+    XDG_RUNTIME_DIR=$runtime TMPDIR=$tmp start_copy "$case.log"
+    local pid=$last_pid
+    wait_for calculator_of "$pid" || fail "$case: no calculator window"
+    kill -0 "$pid" 2>/dev/null || fail "$case: the program ended"
+    started=$pid
+}
+
+stop() {
+    kill "$1"
+    wait "$1" 2>/dev/null || true
+}
+
+starts_with "runtime folder below a file, no temporary folder" \
+    "$session/file/runtime" "$session/file/tmp"
+stop "$started"
+starts_with "runtime folder read-only, no temporary folder" \
+    "$session/read-only" "$session/file/tmp"
+stop "$started"
+starts_with "no runtime folder set, no temporary folder" "" "$session/file/tmp"
+stop "$started"
+
+# A link planted where the lock file goes is neither followed nor taken for
+# another copy.
+starts_with "lock file a planted link" "$session/planted" "$session/file/tmp"
+[[ ! -e $session/planted-target ]] || fail "the lock followed the planted link"
+stop "$started"
+
+# With a usable temporary folder Qt's fallback holds the lock, and the guard
+# still works: a second start shows its message box instead of a window.
+starts_with "runtime folder below a file, fallback in the temporary folder" \
+    "$session/file/runtime" "$session/tmp"
+first=$started
+XDG_RUNTIME_DIR=$session/file/runtime TMPDIR=$session/tmp start_copy "fallback-second.log"
+second=$last_pid
+wait_for eval '[[ -n $(windows_of "$second") ]]' || fail "the second start showed nothing"
+! is_calculator "$(windows_of "$second")" || fail "the fallback lock let a second window open"
+stop "$second"
+stop "$first"
+echo "the program started with every unusable runtime folder"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Ten copies of the program started at once: exactly one opens the
+# calculator window, the nine others each show one message box and nothing
+# else. Each of the nine ends with status 0 when its box is closed with
+# Return, the window stays through all of it, and closing the window with
+# its "X" ends the last copy with status 0 too. (tst_module1 checks the
+# message box's text; a copy killed with kill -9 is e2e_single_instance's.)
+#
+#   ten-copies.sh PROGRAM
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/session.sh"
+program=$1
+start_xvfb
+
+copies=()
+for n in $(seq 10); do
+    start_copy "copy$n.log"
+    copies+=("$last_pid")
+done
+
+every_copy_shows_a_window() {
+    local pid
+    for pid in "${copies[@]}"; do
+        [[ -n $(windows_of "$pid") ]] || return 1
+    done
+}
+wait_for every_copy_shows_a_window || fail "not every copy showed a window"
+# Time for a late second calculator or a second box to map.
+sleep 1
+
+calculator_pid=
+boxes=()
+for pid in "${copies[@]}"; do
+    kill -0 "$pid" 2>/dev/null || fail "copy $pid ended before anything was closed"
+    mapfile -t shown < <(windows_of "$pid")
+    [[ ${#shown[@]} -eq 1 ]] || fail "copy $pid shows ${#shown[@]} windows"
+    if is_calculator "${shown[0]}"; then
+        [[ -z $calculator_pid ]] || fail "copies $calculator_pid and $pid both opened the calculator"
+        calculator_pid=$pid
+        calculator=${shown[0]}
+    else
+        boxes+=("$pid:${shown[0]}")
+    fi
+done
+[[ -n $calculator_pid ]] || fail "no copy opened the calculator"
+[[ ${#boxes[@]} -eq 9 ]] || fail "${#boxes[@]} message boxes, not 9"
+for entry in "${boxes[@]}"; do
+    [[ $(xdotool getwindowname "${entry#*:}") == "Tovel Ajans" ]] ||
+        fail "a message box is not titled Tovel Ajans"
+done
+
+for entry in "${boxes[@]}"; do
+    pid=${entry%%:*}
+    xdotool windowfocus --sync "${entry#*:}" key --clearmodifiers Return
+    ended_within "$pid" || fail "copy $pid did not end when its message box was closed"
+    status=0
+    wait "$pid" || status=$?
+    [[ $status -eq 0 ]] || fail "copy $pid ended with status $status"
+done
+
+kill -0 "$calculator_pid" 2>/dev/null || fail "the copy with the window ended"
+[[ $(windows_of "$calculator_pid") == "$calculator" ]] || fail "the calculator window went away"
+
+# Label13, the "X", at 3435, 270 twips, 105 × 195.
+click_twips "$calculator" 3487 367
+ended_within "$calculator_pid" || fail "the window's X did not end the program"
+status=0
+wait "$calculator_pid" || status=$?
+[[ $status -eq 0 ]] || fail "the copy with the window ended with status $status"
+echo "one window and nine message boxes; all ten copies ended with status 0"
