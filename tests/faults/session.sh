@@ -6,8 +6,8 @@
 #
 #   start_xvfb          sets DISPLAY, QT_QPA_PLATFORM=xcb and XDG_RUNTIME_DIR
 #   start_copy LOG      starts $program in the background; its pid in $last_pid
-#   wait_for CMD...     retries CMD for up to 15 s
-#   ended_within PID    true once PID has ended, waiting up to 15 s
+#   wait_for CMD...     retries CMD for up to 15 s ($wait_tries tenths)
+#   ended_within PID    true once PID has ended, waiting as long
 #   fail MESSAGE        prints MESSAGE and the logs, and fails the test
 
 set -euo pipefail
@@ -48,7 +48,7 @@ fail() {
 
 wait_for() {
     local _
-    for _ in $(seq 150); do
+    for _ in $(seq "${wait_tries:-150}"); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
