@@ -10,6 +10,8 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/session.sh"
 program=$1
+# Ten programs starting side by side on a busy machine take their time.
+wait_tries=300
 start_xvfb
 
 copies=()
