@@ -67,6 +67,8 @@ class TestHostileInput : public QObject
 private Q_SLOTS:
     void pastedTextIsShownAsItCameAndReadOnlyAsAnAmount_data();
     void pastedTextIsShownAsItCameAndReadOnlyAsAnAmount();
+    void typedCharactersOfOtherScriptsAreRefused_data();
+    void typedCharactersOfOtherScriptsAreRefused();
     void droppedTextIsRefusedLikeAnyOther_data();
     void droppedTextIsRefusedLikeAnyOther();
 };
@@ -173,6 +175,33 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     // A second release derives the same sheet again and leaves the text alone.
     QTest::keyClick(box, Qt::Key_Home);
     QCOMPARE(texts(form), expected);
+}
+
+void TestHostileInput::typedCharactersOfOtherScriptsAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    // What a keyboard layout or a compose key can type that a digit test
+    // wider than the filter's would take for a digit or let through.
+    QTest::newRow("an arabic-indic digit") << u"\u0663"_qs;
+    QTest::newRow("a fullwidth digit") << u"\uFF13"_qs;
+    QTest::newRow("a superscript digit") << u"\u00B3"_qs;
+    QTest::newRow("a right-to-left mark") << u"\u200F"_qs;
+    QTest::newRow("a zero-width space") << u"\u200B"_qs;
+}
+
+void TestHostileInput::typedCharactersOfOtherScriptsAreRefused()
+{
+    QFETCH(QString, typed);
+
+    QLocale::setDefault(english);
+    Form1 form(platform::numberSeparators(english), 15, 15);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QLineEdit *box = form.box(FeeField::net);
+    QTest::keyClicks(box, u"1"_qs);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, Qt::NoModifier);
+    QCOMPARE(texts(form), sheetOfOne(english));
 }
 
 void TestHostileInput::droppedTextIsRefusedLikeAnyOther_data()
