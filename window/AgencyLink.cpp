@@ -77,7 +77,8 @@ void makeAccessibleAsLink(QLabel *label)
 } // namespace
 
 AgencyLink::AgencyLink(QLabel *label, QWidget *form, platform::ShellExecute &shell, QObject *parent)
-    : QObject(parent), m_label(label), m_form(form), m_shell(shell)
+    : QObject(parent), m_label(label), m_form(form), m_labelObject(label), m_formObject(form),
+      m_shell(shell)
 {
     Q_ASSERT(label && form);
     // Moves without a button only reach widgets that track the mouse, and
@@ -114,7 +115,7 @@ void AgencyLink::open() const
 
 bool AgencyLink::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form && event->type() == QEvent::MouseMove) {
+    if (watched == m_formObject && event->type() == QEvent::MouseMove) {
         // Moves over the form's labels and pictures come up to the form as
         // well; only the bare background takes the underline away.
         const auto *move = static_cast<const QMouseEvent *>(event);
@@ -122,7 +123,7 @@ bool AgencyLink::eventFilter(QObject *watched, QEvent *event)
             setUnderline(false);
         return false;
     }
-    if (watched != m_label)
+    if (watched != m_labelObject)
         return false;
 
     switch (event->type()) {

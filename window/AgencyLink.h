@@ -44,6 +44,11 @@ private:
 
     QPointer<QLabel> m_label;
     QPointer<QWidget> m_form;
+    // The same two as plain objects, to tell whose event the filter sees:
+    // a widget being destroyed still sends events once it is no longer a
+    // QLabel or QWidget, and the typed pointers must not be read then.
+    const QObject *m_labelObject;
+    const QObject *m_formObject;
     platform::ShellExecute &m_shell;
     bool m_pressed = false;
 };
