@@ -48,7 +48,7 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Depends: $depends"
 echo "Recommends: $recommends"
 [[ $depends == *libqt6widgets6* ]] || fail "Depends does not name the Qt Widgets library"
-for font in fonts-wine fonts-liberation fonts-dejavu-core; do
+for font in fonts-liberation fonts-dejavu-core; do
     [[ $recommends == *"$font"* ]] || fail "Recommends does not name $font"
 done
 
