@@ -27,6 +27,11 @@ QFont fontOf(const layout::Font &font, int twipsPerPixelY)
     return platform::windowFont(font.face, font.points, font.bold, twipsPerPixelY);
 }
 
+bool sameFont(const layout::Font &a, const layout::Font &b)
+{
+    return a.face == b.face && a.points == b.points && a.bold == b.bold;
+}
+
 } // namespace
 
 Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
@@ -121,7 +126,9 @@ QWidget *Form1::makeControl(const layout::Control &control)
     if (!control.accessibleName.isEmpty()) {
         widget->setAccessibleName(control.accessibleName.toString());
     }
-    if (control.kind != layout::Kind::picture) {
+    // A control in the form's font inherits it: resolving a font of its own
+    // for each one is most of what building the window costs.
+    if (control.kind != layout::Kind::picture && !sameFont(control.font, layout::kForm.font)) {
         widget->setFont(fontOf(control.font, m_twipsPerPixelY));
     }
     const QRect place = toPixels(control.place);
