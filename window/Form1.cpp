@@ -12,9 +12,12 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,6 +28,22 @@ namespace {
 QFont fontOf(const layout::Font &font, int twipsPerPixelY)
 {
     return platform::windowFont(font.face, font.points, font.bold, twipsPerPixelY);
+}
+
+// Given the SVG itself, Qt would load its SVG icon-engine plugin and draw
+// the icon at four sizes up to 128 pixels before the window maps. Drawn
+// once at its own size, the icon reaches the window system as the same
+// pixels without either; a desktop that shows it larger takes the theme's
+// icon named by the desktop file.
+QIcon windowIconOf(const QString &resource)
+{
+    QSvgRenderer renderer(resource);
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return QIcon(QPixmap::fromImage(image));
 }
 
 bool sameFont(const layout::Font &a, const layout::Font &b)
@@ -41,7 +60,7 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
 {
     const layout::Form &form = layout::kForm;
     setWindowTitle(form.caption.toString());
-    setWindowIcon(QIcon(form.icon.toString()));
+    setWindowIcon(windowIconOf(form.icon.toString()));
     setFont(fontOf(form.font, m_twipsPerPixelY));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, platform::formColor(form.backColor));
