@@ -1,12 +1,15 @@
 #include "start/Module1.h"
 
+#include "platform/Fonts.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberLocale.h"
 #include "platform/Twips.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
+#include "window/Layout.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,6 +59,14 @@ bool Main()
         platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
     TwipsPerPixelX = platform::roundHalfEven(ratio.x);
     TwipsPerPixelY = platform::roundHalfEven(ratio.y);
+
+    // A line edit lays out its (empty) text in the application's font before
+    // it takes its own. With the desktop's font that opens, and asks
+    // fontconfig for the fallbacks of, a font that nothing shows; the boxes'
+    // own font is opened anyway. Their context menus show it too.
+    const layout::Font &boxes = layout::kControls[layout::indexOf(u"net")].font;
+    QApplication::setFont(
+        platform::windowFont(boxes.face, boxes.points, boxes.bold, TwipsPerPixelY));
 
     auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY);
     form->setAttribute(Qt::WA_DeleteOnClose);
