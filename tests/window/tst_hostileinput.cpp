@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <memory>
+
 using fee::FeeField;
 
 Q_DECLARE_METATYPE(fee::FeeField)
@@ -43,6 +45,19 @@ QStringList sheetOfOne(const QLocale &locale)
         return {u"1"_qs, u"1,25"_qs, u",25"_qs, u",20"_qs, u"1,45"_qs, u",26"_qs, u"1,71"_qs};
     }
     return {u"1"_qs, u"1.25"_qs, u".25"_qs, u".20"_qs, u"1.45"_qs, u".26"_qs, u"1.71"_qs};
+}
+
+// A shown window, pinned to `locale`, with 1 typed into net: the sheet every
+// test starts from.
+std::unique_ptr<Form1> formWithOneTyped(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15);
+    form->show();
+    if (QTest::qWaitForWindowExposed(form.get())) {
+        QTest::keyClicks(form->box(FeeField::net), u"1"_qs);
+    }
+    return form;
 }
 
 // The box's own context menu, opened with the right button and its Paste
@@ -148,11 +163,8 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     QFETCH(QString, pasted);
     QFETCH(QStringList, expected);
 
-    QLocale::setDefault(locale);
-    Form1 form(platform::numberSeparators(locale), 15, 15);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::keyClicks(form.box(FeeField::net), u"1"_qs);
+    const std::unique_ptr<Form1> window = formWithOneTyped(locale);
+    Form1 &form = *window;
     QCOMPARE(texts(form), sheetOfOne(locale));
 
     QLineEdit *box = form.box(field);
@@ -194,12 +206,9 @@ void TestHostileInput::typedCharactersOfOtherScriptsAreRefused()
 {
     QFETCH(QString, typed);
 
-    QLocale::setDefault(english);
-    Form1 form(platform::numberSeparators(english), 15, 15);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::unique_ptr<Form1> window = formWithOneTyped(english);
+    Form1 &form = *window;
     QLineEdit *box = form.box(FeeField::net);
-    QTest::keyClicks(box, u"1"_qs);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, Qt::NoModifier);
     QCOMPARE(texts(form), sheetOfOne(english));
 }
@@ -216,11 +225,8 @@ void TestHostileInput::droppedTextIsRefusedLikeAnyOther()
 {
     QFETCH(QString, dropped);
 
-    QLocale::setDefault(english);
-    Form1 form(platform::numberSeparators(english), 15, 15);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::keyClicks(form.box(FeeField::net), u"1"_qs);
+    const std::unique_ptr<Form1> window = formWithOneTyped(english);
+    Form1 &form = *window;
 
     // What the window system hands the window while a drag crosses it: the
     // drag source drops only where the window accepted the drag.
