@@ -1,5 +1,6 @@
 #include "start/Module1.h"
 
+#include "platform/ExeName.h"
 #include "platform/Fonts.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
@@ -10,8 +11,6 @@
 #include "window/Layout.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <optional>
@@ -30,11 +29,6 @@ std::optional<platform::InstanceLock> &instanceLock()
     return lock;
 }
 
-QString executableBaseName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
-
 } // namespace
 
 bool AlreadyRunning()
@@ -44,7 +38,7 @@ bool AlreadyRunning()
         return false;
     }
     lock.reset();
-    lock.emplace(platform::InstanceLock::runtimeDirectory(), executableBaseName());
+    lock.emplace(platform::InstanceLock::runtimeDirectory(), platform::exeName());
     return lock->state() == platform::InstanceLock::State::heldElsewhere;
 }
 

@@ -2,9 +2,8 @@
 
 #include "platform/DesktopShellExecute.h"
 #include "platform/ErrorRecord.h"
+#include "platform/ExeName.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringView>
 
 #include <bit>
@@ -61,15 +60,9 @@ void recordShellError(qint32 code)
             break;
         }
     }
-    // The executable's base name, as the run time gave it: the file name
-    // without the ".exe" that only Windows adds.
-    QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    if (exeName.endsWith(u".exe", Qt::CaseInsensitive))
-        exeName.chop(4);
-
     platform::ErrorRecord &err = platform::Err();
     err.number = number;
-    err.source = exeName + QStringLiteral(".GShell");
+    err.source = platform::exeName() + QStringLiteral(".GShell");
     err.description = description.toString();
 }
 
