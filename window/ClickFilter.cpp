@@ -1,11 +1,62 @@
 #include "window/ClickFilter.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace {
+
+class ButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ButtonAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction()) {
+            return;
+        }
+        // Queued, so that the tool's call is answered before the click
+        // runs: the "X" ends the program.
+        if (ClickFilter *filter = ClickFilter::of(object())) {
+            QMetaObject::invokeMethod(filter, &ClickFilter::clicked, Qt::QueuedConnection);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *buttonAccessibleFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    return widget && ClickFilter::of(widget) ? new ButtonAccessible(widget) : nullptr;
+}
+
+} // namespace
+
 ClickFilter::ClickFilter(QWidget *target) : QObject(target), m_target(target)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(buttonAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     target->installEventFilter(this);
+    // An interface made before the widget became clickable would go on
+    // reporting a label or a picture; dropping it lets the factory make the button's.
+    QAccessibleInterface *known = QAccessible::queryAccessibleInterface(target);
+    if (known && known->role() != QAccessible::Button) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    }
+}
+
+ClickFilter *ClickFilter::of(const QObject *widget)
+{
+    return widget ? widget->findChild<ClickFilter *>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
 }
 
 bool ClickFilter::eventFilter(QObject *watched, QEvent *event)

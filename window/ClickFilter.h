@@ -8,6 +8,9 @@ class QWidget;
 /// `clicked` signal: a left press on it followed by a left release inside it.
 /// The press stays with the widget, so it never reaches the form underneath.
 ///
+/// To assistive technology the widget is a push button, named by its
+/// accessible name, whose press action is a click.
+///
 ///     connect(new ClickFilter(eraser), &ClickFilter::clicked, this, &Form1::clearSheet);
 class ClickFilter final : public QObject
 {
@@ -16,6 +19,9 @@ class ClickFilter final : public QObject
 public:
     /// Watches `target` and belongs to it.
     explicit ClickFilter(QWidget *target);
+
+    /// The ClickFilter watching `widget`, if any.
+    static ClickFilter *of(const QObject *widget);
 
 Q_SIGNALS:
     void clicked();

@@ -4,9 +4,12 @@
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "platform/WindowActions.h"
+#include "platform/WindowShape.h"
 #include "window/AgencyLink.h"
 #include "window/AmountBox.h"
 #include "window/ClickFilter.h"
+#include "window/FormAccessible.h"
 #include "window/Outline.h"
 #include "window/Picture.h"
 
@@ -17,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QWindow>
 
@@ -59,6 +63,7 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
       m_twipsPerPixelX(std::max(1, twipsPerPixelX)), m_twipsPerPixelY(std::max(1, twipsPerPixelY))
 {
     const layout::Form &form = layout::kForm;
+    makeFormAccessible();
     setWindowTitle(form.caption.toString());
     setWindowIcon(windowIconOf(form.icon.toString()));
     setFont(fontOf(form.font, m_twipsPerPixelY));
@@ -92,13 +97,18 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     connect(new ClickFilter(label13()), &ClickFilter::clicked, this, &Form1::close);
     new AgencyLink(label10(), this, shell, this);
 
+    // Window-wide, so that they act from any box and the boxes' key
+    // filter never sees them.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &Form1::clearSheet);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &Form1::close);
+
     // What the window's Load did: a normal window state and the rounded outline.
     setWindowState(Qt::WindowNoState);
     const QSize size =
         outlineSize(form.size.width, form.size.height, m_twipsPerPixelX, m_twipsPerPixelY);
     setFixedSize(size);
-    m_outline = roundedOutline(size);
-    setMask(m_outline);
     box(fee::FeeField::net)->setFocus();
 }
 
@@ -257,16 +267,46 @@ void Form1::mouseReleaseEvent(QMouseEvent *event)
     event->ignore();
 }
 
+const QRegion &Form1::deviceOutline()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_outline.isEmpty() || m_outlineRatio != ratio) {
+        // The corners are cut by the same 40 × 40 device pixels at every
+        // density; only the window's size follows the screen.
+        m_outline = roundedOutline(size() * ratio);
+        m_outlineRatio = ratio;
+    }
+    return m_outline;
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    // What the window's Load did, now that the native window exists and
+    // before it maps.
+    platform::offerNoMinimise(*this);
+    const qreal ratio = devicePixelRatioF();
+    if (!platform::setWindowShape(*this, deviceOutline())) {
+        setMask(roundedOutline(size(), (QSizeF(40, 40) / ratio).toSize()));
+    }
+    QWidget::showEvent(event);
+}
+
 void Form1::paintEvent(QPaintEvent *)
 {
+    // Painted only inside the outline, for window systems that take the
+    // mask for input only; in device pixels, so that the painted corners
+    // are those of the shape.
     QPainter painter(this);
-    painter.setClipRegion(m_outline);
-    painter.fillRect(rect(), palette().window());
+    const qreal ratio = devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setClipRegion(deviceOutline());
+    painter.fillRect(QRect(QPoint(), size() * ratio), palette().window());
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
     // What the window's QueryUnload did: back to a plain rectangle. The close is never refused.
+    platform::clearWindowShape(*this);
     clearMask();
     event->accept();
 }

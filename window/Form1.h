@@ -22,8 +22,8 @@ class QLineEdit;
 /// sheet's whole state, and fee::Recalculate reads and writes them here.
 ///
 /// Typing filters each character and recalculates on each key release;
-/// the eraser clears the boxes; the "X" closes the window; a left press on
-/// the bare background moves it.
+/// the eraser or Escape clears the boxes; the "X" or Ctrl+Q closes the
+/// window; a left press on the bare background moves it.
 ///
 ///     Form1 form(platform::numberSeparators(), 15, 15);
 ///     form.show(); // 265 × 337 pixels, the focus in net
@@ -83,6 +83,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -91,6 +92,8 @@ private:
     QRect toPixels(const layout::Twips &twips) const;
     QLabel *label(QStringView name) const;
     bool onBackground(QPointF position) const;
+    /// The rounded outline in the device pixels of the window's surface.
+    const QRegion &deviceOutline();
 
     fee::NumberSeparators m_separators;
     int m_twipsPerPixelX;
@@ -98,6 +101,7 @@ private:
     std::array<QWidget *, layout::kControlCount> m_controls{};
     std::array<AmountBox *, fee::kFieldCount> m_boxes{};
     QRegion m_outline;
+    qreal m_outlineRatio = 0;
     bool m_dragging = false;
     QPoint m_dragOffset;
 };

@@ -5,6 +5,7 @@
 
 #include "FakeShellExecute.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -83,6 +84,11 @@ private Q_SLOTS:
     void captionsFitBesideTheirBoxes();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
+    void shortcutsActFromAnyBox_data();
+    void shortcutsActFromAnyBox();
+    void buttonsArePressedAsClicked_data();
+    void buttonsArePressedAsClicked();
+    void accessibilityTreeLeavesOutDecoration();
 };
 
 void TestForm1::initTestCase()
@@ -519,6 +525,89 @@ void TestForm1::controlsHaveAccessibleNames()
 
     Form1 form(english, 15, 15);
     QCOMPARE(form.control(control)->accessibleName(), name);
+}
+
+void TestForm1::shortcutsActFromAnyBox_data()
+{
+    QTest::addColumn<FeeField>("field");
+
+    QTest::newRow("from the net box") << FeeField::net;
+    QTest::newRow("from the grand total box") << FeeField::geneltoplam;
+}
+
+void TestForm1::shortcutsActFromAnyBox()
+{
+    QFETCH(FeeField, field);
+
+    Form1 form(english, 15, 15);
+    show(form);
+    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
+    form.box(field)->setFocus();
+    QTest::keyClick(form.box(field), Qt::Key_Escape);
+    QCOMPARE(texts(form), QStringList(7, QString()));
+    QCOMPARE(QApplication::focusWidget(), form.box(field));
+
+    QTest::keyClick(form.box(field), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form.isVisible());
+}
+
+void TestForm1::buttonsArePressedAsClicked_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("the close label") << u"Label13"_qs << u"Kapat"_qs << true;
+    QTest::newRow("the eraser") << u"Image6"_qs << u"Temizle"_qs << false;
+}
+
+void TestForm1::buttonsArePressedAsClicked()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(bool, closes);
+
+    Form1 form(english, 15, 15);
+    show(form);
+    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.control(control));
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), name);
+    QAccessibleActionInterface *actions = button->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(form.isVisible(), !closes);
+    QTRY_COMPARE(texts(form).join(QString()).isEmpty(), !closes);
+}
+
+void TestForm1::accessibilityTreeLeavesOutDecoration()
+{
+    Form1 form(english, 15, 15);
+    show(form);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), u"Tovel Ajans"_qs);
+
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QVERIFY(child);
+        QCOMPARE(window->indexOfChild(child), i);
+        QVERIFY2(!child->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(child->object()->objectName()));
+        children << child->object()->objectName();
+    }
+    for (const QString &decoration : {u"Image2"_qs, u"Image3"_qs, u"Image4"_qs, u"Image5"_qs}) {
+        QVERIFY2(!children.contains(decoration), qPrintable(decoration));
+    }
+    QCOMPARE(children.size(), static_cast<qsizetype>(layout::kControlCount - 4));
+    QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(form.control(u"Image1"));
+    QCOMPARE(logo->role(), QAccessible::Graphic);
+    QCOMPARE(logo->text(QAccessible::Name), u"Tovel Ajans"_qs);
 }
 
 QTEST_MAIN(TestForm1)

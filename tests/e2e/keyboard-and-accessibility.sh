@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The real program under a private Xvfb with a window manager (Openbox) and
+# the accessibility bus, as a keyboard or screen-reader user meets it:
+#   - Openbox offers neither minimise, maximise nor full screen;
+#   - the accessibility tree is a frame with seven named text boxes, the
+#     "Kapat" and "Temizle" push buttons, the link and the logo, and no
+#     unnamed object;
+#   - with real key events, Escape empties the seven boxes and leaves the
+#     focus where it was, and Ctrl+Q ends the program with status 0;
+#   - pressing "Temizle" through the bus empties the boxes, and pressing
+#     "Kapat" ends the program with status 0.
+#
+#   dbus-run-session -- keyboard-and-accessibility.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/xvfb-session.sh"
+start_xvfb 96
+atspi=(/usr/bin/python3 "$here/atspi.py")
+
+fail() {
+    echo "FAIL: $*"
+    for log in "$session"/*.log; do
+        [[ -s $log ]] && { echo "--- ${log##*/}"; cat "$log"; }
+    done
+    exit 1
+}
+
+[[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
+# Started before the program, as a desktop with a screen reader has it;
+# the program's toolkit looks for the bus once, when it starts.
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
+    fail "the accessibility bus did not start"
+
+openbox --sm-disable >"$session/openbox.log" 2>&1 &
+started_pids+=($!)
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "Openbox did not start"
+# Openbox names itself before it has finished starting, and drops a window
+# mapped in between.
+sleep 1
+
+start_program() {
+    "$program" >"$session/program.log" 2>&1 &
+    pid=$!
+    started_pids+=("$pid")
+    wait_for sh -c "xdotool search --onlyvisible --pid $pid | grep -q ." || fail "no window appeared"
+    window=$(xdotool search --onlyvisible --pid "$pid" | head -n1)
+    wait_for "${atspi[@]}" texts "$pid" || fail "the program did not reach the accessibility bus"
+}
+
+texts() {
+    "${atspi[@]}" texts "$pid" | paste -sd '|'
+}
+
+texts_are() {
+    [[ $(texts) == "$1" ]]
+}
+
+# Waits for the program to end by itself and checks its status.
+ended_with_zero() {
+    local ended= status=0
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
+        sleep 0.1
+    done
+    [[ -n $ended ]] || fail "$1 did not end the program"
+    wait "$pid" || status=$?
+    [[ $status -eq 0 ]] || fail "$1 ended the program with status $status"
+    started_pids=("${started_pids[@]/$pid/}")
+}
+
+empty='||||||'
+hundred='100|125.00|25.00|20.00|145.00|26.10|171.10'
+gross='100.00|125|25.00|20.00|145.00|26.10|171.10'
+
+start_program
+wait_for sh -c "xprop -id $window _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE" ||
+    fail "Openbox did not manage the window"
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+for refused in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN; do
+    [[ $actions != *_NET_WM_ACTION_$refused* ]] || fail "Openbox offers $refused: $actions"
+done
+[[ $actions == *_NET_WM_ACTION_MOVE* ]] || fail "Openbox does not offer to move the window: $actions"
+echo "Openbox offers no minimise, maximise or full screen"
+
+"${atspi[@]}" tree "$pid" || fail "the accessibility tree is not as it should be"
+
+xdotool windowactivate --sync "$window"
+xdotool type --delay 30 100
+wait_for texts_are "$hundred" || fail "typing 100 into net gave $(texts)"
+xdotool key --clearmodifiers Escape
+wait_for texts_are "$empty" || fail "Escape left $(texts)"
+[[ $("${atspi[@]}" focused "$pid") == Net ]] || fail "after Escape the focus is in $("${atspi[@]}" focused "$pid")"
+# From another box, and nothing is derived from the emptied one afterwards.
+xdotool key --clearmodifiers Tab
+xdotool type --delay 30 125
+wait_for texts_are "$gross" || fail "typing 125 into brut gave $(texts)"
+xdotool key --clearmodifiers Escape
+wait_for texts_are "$empty" || fail "Escape in brut left $(texts)"
+sleep 0.3
+texts_are "$empty" || fail "after Escape the sheet was derived again: $(texts)"
+[[ $("${atspi[@]}" focused "$pid") == Brut ]] || fail "after Escape in brut the focus is in $("${atspi[@]}" focused "$pid")"
+echo "Escape empties the seven boxes and keeps the focus"
+
+xdotool type --delay 30 125
+wait_for texts_are "$gross" || fail "typing 125 again gave $(texts)"
+"${atspi[@]}" press "$pid" Temizle || fail "Temizle could not be pressed"
+wait_for texts_are "$empty" || fail "pressing Temizle left $(texts)"
+echo "pressing Temizle empties the boxes"
+
+xdotool key --clearmodifiers ctrl+q
+ended_with_zero "Ctrl+Q"
+echo "Ctrl+Q ends the program with status 0"
+
+start_program
+"${atspi[@]}" press "$pid" Kapat || fail "Kapat could not be pressed"
+ended_with_zero "pressing Kapat"
+echo "pressing Kapat ends the program with status 0"
