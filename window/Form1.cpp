@@ -102,6 +102,11 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     box(fee::FeeField::net)->setFocus();
 }
 
+QFont Form1::boxFont(int twipsPerPixelY)
+{
+    return fontOf(layout::kControls[layout::indexOf(u"net")].font, twipsPerPixelY);
+}
+
 QWidget *Form1::makeControl(const layout::Control &control)
 {
     QWidget *widget = nullptr;
