@@ -94,7 +94,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *makeControl(const layout::Control &control);
+    QWidget *makeControl(const layout::Control &control, platform::ShellExecute &shell);
     QRect toPixels(const layout::Twips &twips) const;
     QLabel *label(QStringView name) const;
     bool onBackground(QPointF position) const;

@@ -57,7 +57,7 @@ const std::array<Control, kControlCount> kControls = {{
     {.name = u"Label13", .kind = Kind::label, .place = {3435, 270, 105, 195},
      .content = u"X", .foreColor = kDarkRed, .font = kFormFont, .autoSize = true,
      .tabIndex = 19, .accessibleName = u"Kapat"},
-    {.name = u"Label10", .kind = Kind::label, .place = {2040, 3840, 1455, 375},
+    {.name = u"Label10", .kind = Kind::link, .place = {2040, 3840, 1455, 375},
      .content = agency::kWebHost, .foreColor = kGrey, .font = kContactFont, .tabIndex = 18},
     {.name = u"Image1", .kind = Kind::picture, .place = {120, 120, 930, 1035},
      .content = u":/assets/logo.svg", .font = kFormFont, .accessibleName = agency::kName},

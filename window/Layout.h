@@ -18,7 +18,8 @@ namespace layout {
 enum class Kind
 {
     box,     ///< an amount box, one of the seven fee fields
-    label,   ///< a caption, the banner, the link or a contact line
+    label,   ///< a caption, the banner or a contact line
+    link,    ///< the agency's web link, a label that opens the agency's page
     picture, ///< one of the SVG pictures in assets/
 };
 
