@@ -1,5 +1,7 @@
 #include "fee/AmountText.h"
 
+#include "Separators.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -18,8 +20,8 @@ using fee::ReadAmount;
 
 namespace {
 
-const NumberSeparators english{".", ","};
-const NumberSeparators turkish{",", "."};
+const NumberSeparators &english = testing::kEnglish;
+const NumberSeparators &turkish = testing::kTurkish;
 
 NumberSeparators separatorsNamed(const QByteArray &name)
 {

@@ -12,6 +12,8 @@
 #include "fee/NumberSeparators.h"
 #include "window/Form1.h"
 
+#include "Separators.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -112,7 +114,7 @@ void TestWaylandWindow::initTestCase()
         QSKIP("needs a Wayland compositor: run under packaging/weston-session.sh");
     }
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<Form1>(fee::NumberSeparators{".", ","}, 15, 15);
+    m_form = std::make_unique<Form1>(testing::kEnglish, 15, 15);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
