@@ -1,5 +1,5 @@
 // The calculator window on a real Wayland compositor: run under
-// packaging/weston-session.sh, which gives a headless weston with its debug
+// tests/support/weston-session.sh, which gives a headless weston with its debug
 // protocol. The window must map at its size, take typing, and show its
 // rounded outline: on Wayland a mask only cuts input, so the corners show the
 // desktop only if the window draws its shape on a translucent surface.
@@ -111,7 +111,7 @@ private:
 void TestWaylandWindow::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
-        QSKIP("needs a Wayland compositor: run under packaging/weston-session.sh");
+        QSKIP("needs a Wayland compositor: run under tests/support/weston-session.sh");
     }
     QLocale::setDefault(QLocale::c());
     m_form = std::make_unique<Form1>(testing::kEnglish, 15, 15);
