@@ -1,14 +1,12 @@
 #include "start/Module1.h"
 
 #include "platform/ExeName.h"
-#include "platform/Fonts.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberLocale.h"
 #include "platform/Twips.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
-#include "window/Layout.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -58,9 +56,7 @@ bool Main()
     // it takes its own. With the desktop's font that opens, and asks
     // fontconfig for the fallbacks of, a font that nothing shows; the boxes'
     // own font is opened anyway. Their context menus show it too.
-    const layout::Font &boxes = layout::kControls[layout::indexOf(u"net")].font;
-    QApplication::setFont(
-        platform::windowFont(boxes.face, boxes.points, boxes.bold, TwipsPerPixelY));
+    QApplication::setFont(Form1::boxFont(TwipsPerPixelY));
 
     auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY);
     form->setAttribute(Qt::WA_DeleteOnClose);

@@ -10,24 +10,15 @@
 
 namespace {
 
-// Ties the label to its link, so that its accessible interface can find the
-// link to press and drops it once the link is gone.
-constexpr char kLinkProperty[] = "tovelAgencyLink";
-
-AgencyLink *linkOf(const QObject *object)
-{
-    return qobject_cast<AgencyLink *>(object->property(kLinkProperty).value<QObject *>());
-}
-
 class LinkAccessible final : public QAccessibleWidget
 {
 public:
-    explicit LinkAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit LinkAccessible(AgencyLink *link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const QLabel *>(widget())->text();
+            return link()->text();
         return QAccessibleWidget::text(t);
     }
 
@@ -49,53 +40,39 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        if (const AgencyLink *link = linkOf(object()))
-            link->open();
+        link()->open();
     }
+
+private:
+    const AgencyLink *link() const { return static_cast<const AgencyLink *>(widget()); }
 };
 
 QAccessibleInterface *linkAccessibleFactory(const QString &, QObject *object)
 {
-    auto *label = qobject_cast<QLabel *>(object);
-    return label && linkOf(label) ? new LinkAccessible(label) : nullptr;
+    auto *link = qobject_cast<AgencyLink *>(object);
+    return link ? new LinkAccessible(link) : nullptr;
 }
 
-void makeAccessibleAsLink(QLabel *label)
+// Qt keeps an object's interface by the object's class as well, so one made
+// while the QLabel part was being built gives way to the link's.
+void makeAccessibleAsLink()
 {
     static const bool installed = [] {
         QAccessible::installFactory(linkAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    // An interface made before the label became a link would go on
-    // reporting static text; dropping it lets the factory make the link's.
-    QAccessibleInterface *known = QAccessible::queryAccessibleInterface(label);
-    if (known && known->role() != QAccessible::Link)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 } // namespace
 
-AgencyLink::AgencyLink(QLabel *label, QWidget *form, platform::ShellExecute &shell, QObject *parent)
-    : QObject(parent), m_label(label), m_form(form), m_labelObject(label), m_formObject(form),
-      m_shell(shell)
+AgencyLink::AgencyLink(const QString &text, platform::ShellExecute &shell, QWidget *parent)
+    : QLabel(text, parent), m_shell(shell)
 {
-    Q_ASSERT(label && form);
-    // Moves without a button only reach widgets that track the mouse, and
-    // both the hover and the bare background depend on seeing every move.
-    label->setMouseTracking(true);
-    form->setMouseTracking(true);
-    label->setCursor(Qt::PointingHandCursor);
-    label->installEventFilter(this);
-    form->installEventFilter(this);
-    label->setProperty(kLinkProperty, QVariant::fromValue<QObject *>(this));
-    makeAccessibleAsLink(label);
-}
-
-AgencyLink::~AgencyLink()
-{
-    if (m_label)
-        m_label->setProperty(kLinkProperty, QVariant());
+    // Moves without a button reach only widgets that track the mouse.
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    makeAccessibleAsLink();
 }
 
 QString AgencyLink::address()
@@ -105,61 +82,29 @@ QString AgencyLink::address()
 
 void AgencyLink::open() const
 {
-    if (!m_form)
-        return;
     // The outcome is left alone on purpose: a page that cannot be opened
     // shows nothing and leaves the window as it was.
     mShellExecute::ShellOpen(address(), platform::SW_SHOWDEFAULT, QString(), QString(),
-                             QStringLiteral("open"), m_form->window()->winId(), m_shell);
+                             QStringLiteral("open"), window()->winId(), m_shell);
 }
 
-bool AgencyLink::eventFilter(QObject *watched, QEvent *event)
+void AgencyLink::leave()
 {
-    if (watched == m_formObject && event->type() == QEvent::MouseMove) {
-        // Moves over the form's labels and pictures come up to the form as
-        // well; only the bare background takes the underline away.
-        const auto *move = static_cast<const QMouseEvent *>(event);
-        if (!m_form->childAt(move->position().toPoint()))
-            setUnderline(false);
-        return false;
-    }
-    if (watched != m_labelObject)
-        return false;
-
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        setUnderline(true);
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<const QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        // A click is a press and a release both on the label; the second
-        // press of a double click is not a new one. The link keeps its
-        // presses, so that they never reach the form as the start of a
-        // window drag.
-        if (event->type() != QEvent::MouseButtonRelease) {
-            m_pressed = event->type() == QEvent::MouseButtonPress;
-            return true;
-        }
-        const bool clicked = m_pressed && m_label->rect().contains(mouse->position().toPoint());
-        m_pressed = false;
-        if (clicked)
-            open();
-        return true;
-    }
-    default:
-        return false;
-    }
+    setUnderline(false);
 }
 
-void AgencyLink::setUnderline(bool on) const
+void AgencyLink::mouseMoveEvent(QMouseEvent *event)
 {
-    QFont font = m_label->font();
+    setUnderline(true);
+    // The form sees the move as well, as it sees moves over its other controls.
+    QLabel::mouseMoveEvent(event);
+}
+
+void AgencyLink::setUnderline(bool on)
+{
+    QFont font = this->font();
     if (font.underline() == on)
         return;
     font.setUnderline(on);
-    m_label->setFont(font);
+    setFont(font);
 }

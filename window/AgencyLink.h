@@ -1,54 +1,47 @@
 #pragma once
 
 #include <QLabel>
-#include <QObject>
-#include <QPointer>
 
 namespace platform {
 class ShellExecute;
 }
 
-/// Makes `label` the agency's web link inside `form`.
+/// The agency's web link, a label of the window like any other (Label10 in
+/// the layout) that also opens "http://" + agency::kWebHost.
 ///
-/// The label underlines itself on every mouse move over it and loses the
-/// underline only when the mouse crosses the bare background of the form;
-/// moves over the form's other controls leave it as it is. A left click on
-/// it asks the shell to open "http://" + agency::kWebHost and ignores the
-/// outcome: the window stays as it was when the page cannot be opened. It
-/// shows the pointing hand and reads as a link to accessibility tools.
+/// It underlines itself on every mouse move over it; the form calls
+/// leave() when the mouse crosses its bare background, so moves over the
+/// form's other controls leave the underline as it is. open() asks the
+/// shell for the page and ignores the outcome: the window stays as it was
+/// when the page cannot be opened. The link shows the pointing hand and
+/// reads as a link to accessibility tools, whose press action opens it.
 ///
-///     new AgencyLink(Label10, this, shell, this);
+///     auto *link = new AgencyLink(u"tovelajans.example"_s, shell, form);
+///     connect(new ClickFilter(link), &ClickFilter::clicked, link, &AgencyLink::open);
+///     connect(form, &Form1::backgroundMouseMoved, link, &AgencyLink::leave);
 ///
-/// `shell` must outlive the link. Make the link before anything asks for the
-/// label's accessible interface, or at least before a tool holds on to it.
-class AgencyLink : public QObject
+/// `shell` must outlive the link.
+class AgencyLink final : public QLabel
 {
     Q_OBJECT
 
 public:
-    AgencyLink(QLabel *label, QWidget *form, platform::ShellExecute &shell,
-               QObject *parent = nullptr);
-    ~AgencyLink() override;
+    AgencyLink(const QString &text, platform::ShellExecute &shell, QWidget *parent);
 
     /// The address the link opens.
     static QString address();
 
-    /// Opens the agency's page, as a click on the label does.
+    /// Opens the agency's page.
     void open() const;
 
+    /// Takes the underline away.
+    void leave();
+
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void setUnderline(bool on) const;
+    void setUnderline(bool on);
 
-    QPointer<QLabel> m_label;
-    QPointer<QWidget> m_form;
-    // The same two as plain objects, to tell whose event the filter sees:
-    // a widget being destroyed still sends events once it is no longer a
-    // QLabel or QWidget, and the typed pointers must not be read then.
-    const QObject *m_labelObject;
-    const QObject *m_formObject;
     platform::ShellExecute &m_shell;
-    bool m_pressed = false;
 };

@@ -78,7 +78,7 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
 
     // Qt draws a later sibling over an earlier one, the reverse of the table.
     for (std::size_t i = layout::kControlCount; i-- > 0;) {
-        m_controls[i] = makeControl(layout::kControls[i]);
+        m_controls[i] = makeControl(layout::kControls[i], shell);
     }
 
     std::vector<const layout::Control *> stops;
@@ -95,7 +95,9 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
 
     connect(new ClickFilter(image6()), &ClickFilter::clicked, this, &Form1::clearSheet);
     connect(new ClickFilter(label13()), &ClickFilter::clicked, this, &Form1::close);
-    new AgencyLink(label10(), this, shell, this);
+    auto *link = static_cast<AgencyLink *>(control(u"Label10"));
+    connect(new ClickFilter(link), &ClickFilter::clicked, link, &AgencyLink::open);
+    connect(this, &Form1::backgroundMouseMoved, link, &AgencyLink::leave);
 
     // Window-wide, so that they act from any box and the boxes' key
     // filter never sees them.
@@ -112,7 +114,12 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     box(fee::FeeField::net)->setFocus();
 }
 
-QWidget *Form1::makeControl(const layout::Control &control)
+QFont Form1::boxFont(int twipsPerPixelY)
+{
+    return fontOf(layout::kControls[layout::indexOf(u"net")].font, twipsPerPixelY);
+}
+
+QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecute &shell)
 {
     QWidget *widget = nullptr;
     switch (control.kind) {
@@ -126,8 +133,11 @@ QWidget *Form1::makeControl(const layout::Control &control)
         widget = amount;
         break;
     }
-    case layout::Kind::label: {
-        auto *label = new QLabel(control.content.toString(), this);
+    case layout::Kind::label:
+    case layout::Kind::link: {
+        const QString text = control.content.toString();
+        QLabel *label = control.kind == layout::Kind::link ? new AgencyLink(text, shell, this)
+                                                           : new QLabel(text, this);
         label->setTextFormat(Qt::PlainText);
         const Qt::Alignment horizontal =
             control.align == layout::Align::right ? Qt::AlignRight : Qt::AlignLeft;

@@ -6,6 +6,7 @@
 #include "platform/DesktopShellExecute.h"
 #include "window/Layout.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
@@ -37,6 +38,12 @@ public:
     /// page when its link is clicked, and must outlive the window.
     Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
           platform::ShellExecute &shell = platform::desktopShell(), QWidget *parent = nullptr);
+
+    /// The font of the amount boxes (the grand total's aside) at
+    /// `twipsPerPixelY`. A line edit lays out its text in the application's
+    /// font before it takes its own, so the program makes this its
+    /// application font to open no other.
+    static QFont boxFont(int twipsPerPixelY);
 
     std::string GetText(fee::FeeField field) const override;
     void SetText(fee::FeeField field, std::string_view text) override;
@@ -88,7 +95,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *makeControl(const layout::Control &control);
+    QWidget *makeControl(const layout::Control &control, platform::ShellExecute &shell);
     QRect toPixels(const layout::Twips &twips) const;
     QLabel *label(QStringView name) const;
     bool onBackground(QPointF position) const;

@@ -18,7 +18,8 @@ namespace layout {
 enum class Kind
 {
     box,     ///< an amount box, one of the seven fee fields
-    label,   ///< a caption, the banner, the link or a contact line
+    label,   ///< a caption, the banner or a contact line
+    link,    ///< the agency's web link, a label that opens the agency's page
     picture, ///< one of the SVG pictures in assets/
 };
 
@@ -55,19 +56,19 @@ inline constexpr std::uint32_t kMenu = 0x80000004;
 
 struct Control
 {
-    QStringView name; ///< the control's name, e.g. "net", "Label13", "Label9(3)"
+    QStringView name{}; ///< the control's name, e.g. "net", "Label13", "Label9(3)"
     Kind kind = Kind::label;
-    Twips place;
+    Twips place{};
     /// A label's caption, or a picture's resource path.
-    QStringView content;
+    QStringView content{};
     /// The fee field of a box.
-    std::optional<fee::FeeField> field;
+    std::optional<fee::FeeField> field{};
     /// Text colour; none keeps the control's default.
-    std::optional<std::uint32_t> foreColor;
+    std::optional<std::uint32_t> foreColor{};
     /// Background colour, drawn only when `opaque`.
-    std::optional<std::uint32_t> backColor;
+    std::optional<std::uint32_t> backColor{};
     bool opaque = false;
-    Font font;
+    Font font{};
     Align align = Align::left;
     /// The label takes the size of its caption; `place` then only fixes its corner.
     bool autoSize = false;
@@ -75,7 +76,7 @@ struct Control
     /// the boxes take the focus.
     int tabIndex = -1;
     /// What a screen reader announces; empty when the content says it.
-    QStringView accessibleName;
+    QStringView accessibleName{};
 };
 
 struct Form
@@ -84,7 +85,7 @@ struct Form
     Twips size;
     std::uint32_t backColor = kWhite;
     std::uint32_t foreColor = kHighlight;
-    Font font;
+    Font font{};
     QStringView icon;
 };
 

@@ -1,8 +1,12 @@
 #include "fee/AmountText.h"
 
+#include "Separators.h"
+
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,8 +20,8 @@ using fee::ReadAmount;
 
 namespace {
 
-const NumberSeparators english{".", ","};
-const NumberSeparators turkish{",", "."};
+const NumberSeparators &english = testing::kEnglish;
+const NumberSeparators &turkish = testing::kTurkish;
 
 NumberSeparators separatorsNamed(const QByteArray &name)
 {
@@ -36,6 +40,109 @@ QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// FormatAmount as its documentation reads, in plain standard-library steps:
+// the 15 significant digits std::to_chars gives, laid out as a decimal,
+// rounded to the hundredths with halves away from zero, grouped by threes.
+std::string plainFormatAmount(double value, const NumberSeparators &separators)
+{
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    char buffer[32];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, 14)
+                          .ptr;
+    const std::string scientific(static_cast<const char *>(buffer), end); // d.dddddddddddddde±XX
+    const std::string digits = scientific.substr(0, 1) + scientific.substr(2, 14);
+    const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
+
+    // The digits of value × 1000 as a whole number: the cents and one more.
+    const int shift = exponent + 3 - 14;
+    std::string thousandths =
+        shift >= 0     ? digits + std::string(static_cast<std::size_t>(shift), '0')
+        : -shift >= 15 ? std::string("0")
+                       : digits.substr(0, static_cast<std::size_t>(15 + shift));
+    std::string cents =
+        thousandths.size() > 1 ? thousandths.substr(0, thousandths.size() - 1) : "0";
+    if (thousandths.back() >= '5') {
+        std::size_t i = cents.size();
+        while (i > 0 && cents[i - 1] == '9') {
+            cents[--i] = '0';
+        }
+        if (i == 0) {
+            cents.insert(cents.begin(), '1');
+        } else {
+            ++cents[i - 1];
+        }
+    }
+    cents.erase(0, std::min(cents.find_first_not_of('0'), cents.size()));
+    if (cents.size() < 3) {
+        cents.insert(0, 3 - cents.size(), '0');
+    }
+
+    std::string integer = cents.substr(0, cents.size() - 2);
+    if (integer == "0") {
+        integer.clear();
+    }
+    std::string grouped;
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0) {
+            grouped += separators.group;
+        }
+        grouped += integer[i];
+    }
+    const bool shown = cents.find_first_not_of('0') != std::string::npos;
+    return (std::signbit(value) && shown ? "-" : "") + grouped + separators.decimal +
+           cents.substr(cents.size() - 2);
+}
+
+// ReadAmount as its documentation reads: the separators taken out of an
+// accepted text and the rest read by std::from_chars.
+double plainReadAmount(const std::string &text, const NumberSeparators &separators)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, separators.group.size(), separators.group) == 0) {
+            i += separators.group.size();
+        } else if (text.compare(i, separators.decimal.size(), separators.decimal) == 0) {
+            plain += '.';
+            i += separators.decimal.size();
+        } else {
+            plain += text[i++];
+        }
+    }
+    double value = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+    return value;
+}
+
+// A random amount text that ReadAmount accepts: a sign or none, up to
+// fifteen integer digits grouped or not, and up to 22 decimals.
+std::string randomAmountText(std::mt19937_64 &random, const NumberSeparators &separators)
+{
+    const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const auto digit = [&below] { return static_cast<char>('0' + below(10)); };
+    std::string integer(below(16), '0');
+    std::generate(integer.begin(), integer.end(), digit);
+    std::string fraction(below(23), '0');
+    std::generate(fraction.begin(), fraction.end(), digit);
+    if (integer.empty() && fraction.empty()) {
+        integer = "0";
+    }
+    std::string text = below(3) == 0 ? "-" : "";
+    const bool grouped = below(2) == 0;
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (grouped && i > 0 && (integer.size() - i) % 3 == 0) {
+            text += separators.group;
+        }
+        text += integer[i];
+    }
+    if (!fraction.empty() || below(2) == 0) {
+        text += separators.decimal + fraction;
+    }
+    return text;
+}
+
 } // namespace
 
 class TestAmountText : public QObject
@@ -49,6 +156,10 @@ private Q_SLOTS:
     void readAmount();
     void readAmountFailure_data();
     void readAmountFailure();
+    void formatAmountRoundsAsToChars_data();
+    void formatAmountRoundsAsToChars();
+    void readAmountAgreesWithFromChars_data();
+    void readAmountAgreesWithFromChars();
     void roundTripOverAllMagnitudes_data();
     void roundTripOverAllMagnitudes();
     void filterAmountKey_data();
@@ -208,6 +319,81 @@ void TestAmountText::readAmountFailure()
     QFETCH(QByteArray, locale);
     QFETCH(QString, text);
     QCOMPARE(ReadAmount(text.toStdString(), separatorsNamed(locale)), std::nullopt);
+}
+
+void TestAmountText::formatAmountRoundsAsToChars_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("english") << QByteArray("en");
+    QTest::newRow("turkish") << QByteArray("tr");
+}
+
+// The fast path against the plain steps, over every magnitude and over the
+// amounts a sheet holds, where the halves of a cent lie: a whole number of
+// tenths of a cent, with and without a last-bit nudge either way.
+void TestAmountText::formatAmountRoundsAsToChars()
+{
+    QFETCH(QByteArray, locale);
+    const NumberSeparators separators = separatorsNamed(locale);
+    std::mt19937_64 random(20240611);
+    for (int i = 0; i < 200000; ++i) {
+        double value = 0;
+        switch (i % 4) {
+        case 0:
+            value = std::bit_cast<double>(random());
+            break;
+        case 1:
+            value = std::ldexp(static_cast<double>(random() >> 11),
+                               static_cast<int>(random() % 80) - 63);
+            break;
+        default: {
+            const auto thousandths = static_cast<double>(random() % 1000000000000000000);
+            value = thousandths / std::pow(10.0, static_cast<double>(3 + random() % 4));
+            const int nudge = static_cast<int>(random() % 3) - 1;
+            if (nudge != 0) {
+                value = std::nextafter(value, nudge * std::numeric_limits<double>::infinity());
+            }
+            if (random() % 2 == 0) {
+                value = -value;
+            }
+            break;
+        }
+        }
+        const std::string expected = plainFormatAmount(value, separators);
+        const std::string written = FormatAmount(value, separators);
+        if (written != expected) {
+            char bits[32];
+            *std::to_chars(bits, bits + sizeof bits - 1, value).ptr = '\0';
+            QFAIL(qPrintable(QStringLiteral("%1: %2, not %3")
+                                 .arg(QString::fromLatin1(bits), qs(written), qs(expected))));
+        }
+    }
+}
+
+void TestAmountText::readAmountAgreesWithFromChars_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("english") << QByteArray("en");
+    QTest::newRow("turkish") << QByteArray("tr");
+    QTest::newRow("french") << QByteArray("fr");
+}
+
+// The exact quotient against std::from_chars, bit for bit, on texts of up
+// to fifteen significant digits and 22 decimals (and a few more, which take
+// the plain path).
+void TestAmountText::readAmountAgreesWithFromChars()
+{
+    QFETCH(QByteArray, locale);
+    const NumberSeparators separators = separatorsNamed(locale);
+    std::mt19937_64 random(20240612);
+    for (int i = 0; i < 200000; ++i) {
+        const std::string text = randomAmountText(random, separators);
+        const std::optional<double> read = ReadAmount(text, separators);
+        QVERIFY2(read.has_value(), text.c_str());
+        const double expected = plainReadAmount(text, separators);
+        QVERIFY2(std::bit_cast<std::uint64_t>(*read) == std::bit_cast<std::uint64_t>(expected),
+                 text.c_str());
+    }
 }
 
 void TestAmountText::roundTripOverAllMagnitudes_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fee/NumberSeparators.h"
+#include "Separators.h"
 
 #include <array>
 #include <cstdio>
@@ -8,8 +8,8 @@
 
 namespace fuzz {
 
-inline const fee::NumberSeparators kEnglish{".", ","};
-inline const fee::NumberSeparators kTurkish{",", "."};
+using testing::kEnglish;
+using testing::kTurkish;
 inline const std::array<fee::NumberSeparators, 2> kLocales = {kEnglish, kTurkish};
 
 /// Ends the run when a property does not hold; libFuzzer then keeps the

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Run inside packaging/weston-session.sh: starts the program on Wayland, waits
+# Run inside tests/support/weston-session.sh: starts the program on Wayland, waits
 # until the compositor shows its window under the desktop file's name (so the
 # shell finds its icon and menu entry), and checks it is still running a
 # moment later.
@@ -7,7 +7,7 @@
 #   check-wayland-program.sh PROGRAM APP_ID
 set -euo pipefail
 program=$1 app_id=$2
-: "${WAYLAND_DISPLAY:?run me under packaging/weston-session.sh}"
+: "${WAYLAND_DISPLAY:?run me under tests/support/weston-session.sh}"
 
 log=$TOVEL_WESTON_DIR/program.log
 # A private temp folder and home keep this copy clear of another copy's

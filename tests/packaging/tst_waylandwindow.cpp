@@ -1,5 +1,5 @@
 // The calculator window on a real Wayland compositor: run under
-// packaging/weston-session.sh, which gives a headless weston with its debug
+// tests/support/weston-session.sh, which gives a headless weston with its debug
 // protocol. The window must map at its size, take typing, and show its
 // rounded outline: on Wayland a mask only cuts input, so the corners show the
 // desktop only if the window draws its shape on a translucent surface.
@@ -11,6 +11,8 @@
 #include "fee/FeeField.h"
 #include "fee/NumberSeparators.h"
 #include "window/Form1.h"
+
+#include "Separators.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -109,10 +111,10 @@ private:
 void TestWaylandWindow::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
-        QSKIP("needs a Wayland compositor: run under packaging/weston-session.sh");
+        QSKIP("needs a Wayland compositor: run under tests/support/weston-session.sh");
     }
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<Form1>(fee::NumberSeparators{".", ","}, 15, 15);
+    m_form = std::make_unique<Form1>(testing::kEnglish, 15, 15);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

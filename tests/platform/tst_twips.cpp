@@ -65,8 +65,11 @@ void TestTwips::screenRatioComesFromItsLogicalDpi()
     const QScreen *screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
     const platform::TwipsPerPixel ratio = platform::screenTwipsPerPixel(screen);
-    QCOMPARE(ratio.x, 1440.0 / screen->logicalDotsPerInchX());
-    QCOMPARE(ratio.y, 1440.0 / screen->logicalDotsPerInchY());
+    // The offscreen screen has 96 dpi, 15 twips to the pixel.
+    QCOMPARE(screen->logicalDotsPerInchX(), 96.0);
+    QCOMPARE(ratio.x, 15.0);
+    QCOMPARE(screen->logicalDotsPerInchY(), 96.0);
+    QCOMPARE(ratio.y, 15.0);
     const platform::TwipsPerPixel none = platform::screenTwipsPerPixel(nullptr);
     QCOMPARE(none.x, 15.0);
     QCOMPARE(none.y, 15.0);

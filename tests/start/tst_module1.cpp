@@ -142,10 +142,12 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
     // ratio (the two ways these tests are run); the window must come out the
     // same number of device pixels both ways, never scaled twice.
     const QScreen *screen = form->screen();
-    QCOMPARE(Module1::TwipsPerPixelX,
-             platform::roundHalfEven(1440.0 / screen->logicalDotsPerInchX()));
-    QCOMPARE(Module1::TwipsPerPixelY,
-             platform::roundHalfEven(1440.0 / screen->logicalDotsPerInchY()));
+    const double logicalDpi = screen->logicalDotsPerInchX();
+    QCOMPARE(screen->logicalDotsPerInchY(), logicalDpi);
+    const int twipsPerPixel = logicalDpi == 96.0 ? 15 : logicalDpi == 120.0 ? 12 : 0;
+    QVERIFY2(twipsPerPixel != 0, qPrintable(QString::number(logicalDpi) + u" logical dpi"_qs));
+    QCOMPARE(Module1::TwipsPerPixelX, twipsPerPixel);
+    QCOMPARE(Module1::TwipsPerPixelY, twipsPerPixel);
     const double dpr = form->devicePixelRatioF();
     const int density = qRound(screen->logicalDotsPerInchX() * dpr);
     const QSize device(qRound(form->width() * dpr), qRound(form->height() * dpr));

@@ -4,17 +4,18 @@
 
 #include "FakeShellExecute.h"
 #include "window/Agency.h"
-#include "window/AgencyLink.h"
+#include "window/Form1.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPixmap>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
-#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using testing::FakeShellExecute;
@@ -23,46 +24,61 @@ namespace {
 
 const QString kPage = u"http://"_s + QString::fromUtf16(agency::kWebHost);
 
-class PressCountingForm final : public QWidget
+// Counts the presses that reach the form itself, its own or passed up from a control.
+class PressCounter final : public QObject
 {
 public:
     int presses = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        ++presses;
-        QWidget::mousePressEvent(event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            ++presses;
+        }
+        return false;
     }
 };
 
-// A form with the link, a picture beside it and a box, as in the window.
+// Asks for the accessible interface of every control as soon as it is
+// added to the window, while it is still being built, as a screen reader
+// that follows the window's children may.
+class EarlyScreenReader final : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType()) {
+                static_cast<void>(QAccessible::queryAccessibleInterface(child));
+            }
+        }
+        return false;
+    }
+};
+
+// The window with the link, the mouse picture beside it, and the boxes.
 struct LinkForm
 {
     enum class Accessibility
     {
         AskedAfterwards,
-        AskedBeforehand
+        AskedWhileBuilt
     };
 
     explicit LinkForm(qint32 answer = platform::shellresult::kAccepted,
                       Accessibility accessibility = Accessibility::AskedAfterwards)
         : shell(answer)
     {
-        form.resize(320, 200);
-        link = new QLabel(QString::fromUtf16(agency::kWebHost), &form);
-        link->setGeometry(10, 10, 200, 20);
-        picture = new QLabel(&form);
-        picture->setGeometry(10, 50, 64, 64);
-        QPixmap eraser(64, 64);
-        eraser.fill(Qt::darkCyan);
-        picture->setPixmap(eraser);
-        box = new QLineEdit(&form);
-        box->setGeometry(100, 60, 120, 24);
-        if (accessibility == Accessibility::AskedBeforehand)
-            QAccessible::queryAccessibleInterface(link);
-        new AgencyLink(link, &form, shell, &form);
-        form.show();
+        EarlyScreenReader reader;
+        if (accessibility == Accessibility::AskedWhileBuilt)
+            QCoreApplication::instance()->installEventFilter(&reader);
+        form.emplace(fee::NumberSeparators{}, 15, 15, shell);
+        QCoreApplication::instance()->removeEventFilter(&reader);
+        link = static_cast<QLabel *>(form->control(u"Label10"));
+        form->installEventFilter(&counter);
+        form->show();
     }
 
     QPoint at(const QString &place) const
@@ -70,17 +86,16 @@ struct LinkForm
         if (place == u"link")
             return link->geometry().center();
         if (place == u"picture")
-            return picture->geometry().center();
+            return form->control(u"Image2")->geometry().center();
         if (place == u"box")
-            return box->geometry().center();
-        return {280, 160}; // bare background
+            return form->box(fee::FeeField::kdv)->geometry().center();
+        return {150, 15}; // bare background
     }
 
     FakeShellExecute shell;
-    PressCountingForm form;
+    PressCounter counter;
+    std::optional<Form1> form;
     QLabel *link = nullptr;
-    QLabel *picture = nullptr;
-    QLineEdit *box = nullptr;
 };
 
 } // namespace
@@ -130,13 +145,15 @@ void TestAgencyLink::hover()
     QFETCH(bool, underlined);
 
     LinkForm fixture;
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
+    QVERIFY(QTest::qWaitForWindowExposed(&*fixture.form));
     // No move is reported to where the pointer already is, and the last case
     // may have left it on the link; every path starts from a corner of the
     // background that no path visits.
-    QTest::mouseMove(&fixture.form, {310, 5});
+    const QPoint corner(200, 10);
+    QVERIFY(fixture.form->childAt(corner) == nullptr);
+    QTest::mouseMove(&*fixture.form, corner);
     for (const QString &place : path)
-        QTest::mouseMove(&fixture.form, fixture.at(place));
+        QTest::mouseMove(&*fixture.form, fixture.at(place));
     QCOMPARE(fixture.link->font().underline(), underlined);
 }
 
@@ -175,19 +192,19 @@ void TestAgencyLink::click()
     QFETCH(int, opened);
 
     LinkForm fixture(answer);
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
+    QVERIFY(QTest::qWaitForWindowExposed(&*fixture.form));
     if (doubleClick) {
-        QTest::mouseDClick(&fixture.form, button, {}, fixture.at(pressAt));
+        QTest::mouseDClick(&*fixture.form, button, {}, fixture.at(pressAt));
     } else {
-        QTest::mousePress(&fixture.form, button, {}, fixture.at(pressAt));
-        QTest::mouseRelease(&fixture.form, button, {}, fixture.at(releaseAt));
+        QTest::mousePress(&*fixture.form, button, {}, fixture.at(pressAt));
+        QTest::mouseRelease(&*fixture.form, button, {}, fixture.at(releaseAt));
     }
 
     const FakeShellExecute::Call page{
-        fixture.form.winId(), u"open"_s, kPage, QString(), QString(), platform::SW_SHOWNORMAL};
+        fixture.form->winId(), u"open"_s, kPage, QString(), QString(), platform::SW_SHOWNORMAL};
     QCOMPARE(fixture.shell.calls, QList<FakeShellExecute::Call>(opened, page));
-    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&fixture.form});
-    QVERIFY(fixture.form.isVisible());
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&*fixture.form});
+    QVERIFY(fixture.form->isVisible());
     QCOMPARE(fixture.link->text(), QString::fromUtf16(agency::kWebHost));
 }
 
@@ -208,19 +225,19 @@ void TestAgencyLink::press()
     QFETCH(int, formPresses);
 
     LinkForm fixture;
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
-    QTest::mouseClick(&fixture.form, Qt::LeftButton, {}, fixture.at(place));
-    QCOMPARE(fixture.form.presses, formPresses);
+    QVERIFY(QTest::qWaitForWindowExposed(&*fixture.form));
+    QTest::mouseClick(&*fixture.form, Qt::LeftButton, {}, fixture.at(place));
+    QCOMPARE(fixture.counter.presses, formPresses);
 }
 
 void TestAgencyLink::looksAndReadsAsALink_data()
 {
     QTest::addColumn<LinkForm::Accessibility>("accessibility");
 
-    QTest::newRow("a label made a link before anyone asked")
+    QTest::newRow("a link nobody asked about while it was built")
         << LinkForm::Accessibility::AskedAfterwards;
-    QTest::newRow("a label already known to accessibility as static text")
-        << LinkForm::Accessibility::AskedBeforehand;
+    QTest::newRow("a link a screen reader asked about while it was built")
+        << LinkForm::Accessibility::AskedWhileBuilt;
 }
 
 void TestAgencyLink::looksAndReadsAsALink()

@@ -8,7 +8,7 @@
 #include "platform/DesktopShellExecute.h"
 #include "platform/ErrorRecord.h"
 #include "window/Agency.h"
-#include "window/AgencyLink.h"
+#include "window/Form1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +34,7 @@ private:
     testing::FakeXdgOpen m_handler;
     QTemporaryDir m_work;
     platform::DesktopShellExecute m_shell;
-    QWidget m_form;
+    Form1 m_form{fee::NumberSeparators{}, 15, 15, m_shell};
     QLabel *m_link = nullptr;
 };
 
@@ -46,10 +46,7 @@ void TestAgencyPage::initTestCase()
     testing::makeOnlyHandler(m_handler);
     QVERIFY(QDir::setCurrent(m_work.path()));
 
-    m_form.resize(320, 120);
-    m_link = new QLabel(QString::fromUtf16(agency::kWebHost), &m_form);
-    m_link->setGeometry(10, 10, 200, 20);
-    new AgencyLink(m_link, &m_form, m_shell, &m_form);
+    m_link = static_cast<QLabel *>(m_form.control(u"Label10"));
     m_form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_form));
 }

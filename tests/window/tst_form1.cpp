@@ -4,6 +4,7 @@
 #include "window/Outline.h"
 
 #include "FakeShellExecute.h"
+#include "SheetCases.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,23 +28,14 @@ Q_DECLARE_METATYPE(fee::FeeField)
 
 namespace {
 
-const fee::NumberSeparators english{".", ","};
-const fee::NumberSeparators turkish{",", "."};
+using testing::kEnglish;
+using testing::texts;
 
-// The seven box texts in tab order: net, brut, stopaj, ajans, toplam, kdv, geneltoplam.
-QStringList texts(const Form1 &form)
-{
-    QStringList result;
-    for (const FeeField field : fee::kAllFields) {
-        result << form.box(field)->text();
-    }
-    return result;
-}
-
-void show(Form1 &form)
+// Shows the window and tells whether it was exposed.
+[[nodiscard]] bool show(Form1 &form)
 {
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    return QTest::qWaitForWindowExposed(&form);
 }
 
 QPoint centreOf(const QWidget *control)
@@ -103,48 +95,11 @@ void TestForm1::typingDerivesTheSheet_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("expected");
 
-    const auto row = [](const char *name, FeeField field, const char *typed,
-                        const QStringList &expected) {
-        QTest::newRow(name) << english << field << QString::fromLatin1(typed) << expected;
-    };
-    const QStringList hundred{u"100.00"_qs, u"125.00"_qs, u"25.00"_qs, u"20.00"_qs,
-                              u"145.00"_qs, u"26.10"_qs,  u"171.10"_qs};
-    const auto hundredTyped = [&hundred](FeeField field, const char *typed) {
-        QStringList expected = hundred;
-        expected[static_cast<qsizetype>(fee::fieldIndex(field))] = QString::fromLatin1(typed);
-        return expected;
-    };
-
-    row("one typed into net", FeeField::net, "1",
-        {u"1"_qs, u"1.25"_qs, u".25"_qs, u".20"_qs, u"1.45"_qs, u".26"_qs, u"1.71"_qs});
-    row("a hundred typed into net", FeeField::net, "100", hundredTyped(FeeField::net, "100"));
-    row("the same sheet typed as gross", FeeField::brut, "125",
-        hundredTyped(FeeField::brut, "125"));
-    row("the same sheet typed as withholding", FeeField::stopaj, "25",
-        hundredTyped(FeeField::stopaj, "25"));
-    row("the same sheet typed as agency fee", FeeField::ajans, "20",
-        hundredTyped(FeeField::ajans, "20"));
-    row("the same sheet typed as subtotal", FeeField::toplam, "145",
-        hundredTyped(FeeField::toplam, "145"));
-    row("the same sheet typed as vat", FeeField::kdv, "26.1", hundredTyped(FeeField::kdv, "26.1"));
-    row("the same sheet typed as grand total", FeeField::geneltoplam, "171.1",
-        hundredTyped(FeeField::geneltoplam, "171.1"));
-    row("five hundred typed into brut", FeeField::brut, "500",
-        {u"400.00"_qs, u"500"_qs, u"100.00"_qs, u"80.00"_qs, u"580.00"_qs, u"104.40"_qs,
-         u"684.40"_qs});
-    row("vat typed keeps its own text", FeeField::kdv, "100",
-        {u"383.14"_qs, u"478.93"_qs, u"95.79"_qs, u"76.63"_qs, u"555.56"_qs, u"100"_qs,
-         u"655.56"_qs});
-    row("each step works on the rounded texts before it", FeeField::net, "0.17",
-        {u"0.17"_qs, u".21"_qs, u".04"_qs, u".03"_qs, u".24"_qs, u".04"_qs, u".28"_qs});
-    row("twelve and a half typed into net", FeeField::net, "12.5",
-        {u"12.5"_qs, u"15.63"_qs, u"3.13"_qs, u"2.50"_qs, u"18.13"_qs, u"3.26"_qs, u"21.39"_qs});
-    row("five typed into ajans", FeeField::ajans, "5",
-        {u"25.00"_qs, u"31.25"_qs, u"6.25"_qs, u"5"_qs, u"36.25"_qs, u"6.53"_qs, u"42.78"_qs});
-    QTest::newRow("a turkish locale writes its own separators")
-        << turkish << FeeField::net << u"1000"_qs
-        << QStringList{u"1000"_qs,     u"1.250,00"_qs, u"250,00"_qs,  u"200,00"_qs,
-                       u"1.450,00"_qs, u"261,00"_qs,   u"1.711,00"_qs};
+    for (const testing::SheetCase &sheet : testing::sheetCases()) {
+        QTest::newRow(sheet.name) << sheet.separators << sheet.field
+                                  << QString::fromStdString(sheet.typed)
+                                  << testing::toStringList(sheet.after);
+    }
 }
 
 void TestForm1::typingDerivesTheSheet()
@@ -155,7 +110,7 @@ void TestForm1::typingDerivesTheSheet()
     QFETCH(QStringList, expected);
 
     Form1 form(separators, 15, 15);
-    show(form);
+    QVERIFY(show(form));
     QTest::keyClicks(form.box(field), typed);
     QCOMPARE(texts(form), expected);
 }
@@ -200,8 +155,8 @@ void TestForm1::typedCharactersAreFiltered()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, expected);
 
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::kdv);
     box->setText(u"12"_qs);
     QTest::keyClick(box, '3');
@@ -215,8 +170,8 @@ void TestForm1::typedCharactersAreFiltered()
 
 void TestForm1::inputMethodCommitsAreFiltered()
 {
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::net);
     QInputMethodEvent commit;
     commit.setCommitString(u"1a2,3.4-"_qs);
@@ -243,8 +198,8 @@ void TestForm1::keyReleasesRecalculate()
     QFETCH(bool, autoRepeat);
     QFETCH(QString, brut);
 
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     form.box(FeeField::net)->setText(u"100"_qs);
     QCOMPARE(form.box(FeeField::brut)->text(), QString());
 
@@ -255,8 +210,8 @@ void TestForm1::keyReleasesRecalculate()
 
 void TestForm1::tabWalksTheBoxesAndItsReleaseRecalculates()
 {
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClicks(form.box(FeeField::net), u"12.5"_qs);
     QCOMPARE(form.box(FeeField::net)->text(), u"12.5"_qs);
@@ -280,16 +235,16 @@ void TestForm1::tabWalksTheBoxesAndItsReleaseRecalculates()
 
 void TestForm1::focusIsInNetAtOpen()
 {
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.box(FeeField::net));
 }
 
 void TestForm1::eraserClearsTheBoxesAndNothingElse()
 {
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     form.box(FeeField::kdv)->setFocus();
 
@@ -302,8 +257,8 @@ void TestForm1::eraserClearsTheBoxesAndNothingElse()
 
 void TestForm1::closeLabelClosesTheWindow()
 {
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QVERIFY(!form.mask().isEmpty());
 
     // The program's event loop ends with its only window.
@@ -337,9 +292,9 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, moves);
 
-    Form1 form(english, 15, 15);
+    Form1 form(kEnglish, 15, 15);
     form.move(100, 100);
-    show(form);
+    QVERIFY(show(form));
     // The banner's right end: its left end lies under the logo.
     const QPoint at = control.isEmpty()         ? QPoint(150, 15)
                       : control == u"Label8"_qs ? QPoint(200, 40)
@@ -363,8 +318,8 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
 
 void TestForm1::movesOverTheBackgroundAreAnnounced()
 {
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QSignalSpy background(&form, &Form1::backgroundMouseMoved);
     QTest::mouseMove(form.windowHandle(), centreOf(form.label10()));
     QTest::mouseMove(form.windowHandle(), centreOf(form.image2()));
@@ -376,8 +331,8 @@ void TestForm1::movesOverTheBackgroundAreAnnounced()
 void TestForm1::linkUnderlinesUntilTheMouseCrossesTheBackground()
 {
     testing::FakeShellExecute shell;
-    Form1 form(english, 15, 15, shell);
-    show(form);
+    Form1 form(kEnglish, 15, 15, shell);
+    QVERIFY(show(form));
     const QPoint bare(150, 15);
     QVERIFY(form.childAt(bare) == nullptr);
 
@@ -403,8 +358,8 @@ void TestForm1::linkClickOpensTheAgencyPage()
 {
     QFETCH(qint32, shellResult);
     testing::FakeShellExecute shell(shellResult);
-    Form1 form(english, 15, 15, shell);
-    show(form);
+    Form1 form(kEnglish, 15, 15, shell);
+    QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     const QStringList before = texts(form);
 
@@ -436,8 +391,8 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
     QFETCH(int, twipsPerPixel);
     QFETCH(QSize, size);
 
-    Form1 form(english, twipsPerPixel, twipsPerPixel);
-    show(form);
+    Form1 form(kEnglish, twipsPerPixel, twipsPerPixel);
+    QVERIFY(show(form));
     QCOMPARE(form.size(), size);
     QCOMPARE(form.mask(), roundedOutline(size));
     QCOMPARE(form.mask().boundingRect(), QRect(QPoint(0, 0), size));
@@ -454,8 +409,8 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
 
 void TestForm1::earlierControlsAreDrawnOverLaterOnes()
 {
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     for (std::size_t upper = 0; upper < layout::kControlCount; ++upper) {
         for (std::size_t lower = upper + 1; lower < layout::kControlCount; ++lower) {
             const QWidget *top = form.control(layout::kControls[upper].name);
@@ -490,8 +445,8 @@ void TestForm1::captionsFitBesideTheirBoxes()
     QFETCH(FeeField, field);
 
     for (const int twipsPerPixel : {15, 12}) {
-        Form1 form(english, twipsPerPixel, twipsPerPixel);
-        show(form);
+        Form1 form(kEnglish, twipsPerPixel, twipsPerPixel);
+        QVERIFY(show(form));
         const auto *label = static_cast<QLabel *>(form.control(caption));
         const QFontMetrics metrics(label->font());
         QVERIFY(label->width() >= metrics.horizontalAdvance(label->text()));
@@ -523,7 +478,7 @@ void TestForm1::controlsHaveAccessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    Form1 form(english, 15, 15);
+    Form1 form(kEnglish, 15, 15);
     QCOMPARE(form.control(control)->accessibleName(), name);
 }
 

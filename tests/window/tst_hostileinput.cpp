@@ -6,6 +6,8 @@
 #include "platform/NumberLocale.h"
 #include "window/Form1.h"
 
+#include "SheetCases.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -28,23 +30,13 @@ namespace {
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
 
-// The seven box texts in tab order: net, brut, stopaj, ajans, toplam, kdv, geneltoplam.
-QStringList texts(const Form1 &form)
-{
-    QStringList result;
-    for (const FeeField field : fee::kAllFields) {
-        result << form.box(field)->text();
-    }
-    return result;
-}
+using testing::texts;
 
 // What typing 1 into net leaves, in each locale: the sheet every row starts from.
 QStringList sheetOfOne(const QLocale &locale)
 {
-    if (locale == turkish) {
-        return {u"1"_qs, u"1,25"_qs, u",25"_qs, u",20"_qs, u"1,45"_qs, u",26"_qs, u"1,71"_qs};
-    }
-    return {u"1"_qs, u"1.25"_qs, u".25"_qs, u".20"_qs, u"1.45"_qs, u".26"_qs, u"1.71"_qs};
+    return testing::toStringList(
+        testing::sheetCase(locale == turkish ? "turkish 1 into net" : "1 into net").after);
 }
 
 // A shown window, pinned to `locale`, with 1 typed into net: the sheet every
