@@ -32,12 +32,14 @@ public:
 QAccessibleInterface *buttonAccessibleFactory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    return widget && ClickFilter::of(widget) ? new ButtonAccessible(widget) : nullptr;
+    const ClickFilter *filter = widget ? ClickFilter::of(widget) : nullptr;
+    return filter && filter->announcesButton() ? new ButtonAccessible(widget) : nullptr;
 }
 
 } // namespace
 
-ClickFilter::ClickFilter(QWidget *target) : QObject(target), m_target(target)
+ClickFilter::ClickFilter(QWidget *target, Role role)
+    : QObject(target), m_target(target), m_role(role)
 {
     static const bool installed = [] {
         QAccessible::installFactory(buttonAccessibleFactory);
@@ -45,6 +47,9 @@ ClickFilter::ClickFilter(QWidget *target) : QObject(target), m_target(target)
     }();
     Q_UNUSED(installed);
     target->installEventFilter(this);
+    if (!announcesButton()) {
+        return;
+    }
     // An interface made before the widget became clickable would go on
     // reporting a label or a picture; dropping it lets the factory make the button's.
     QAccessibleInterface *known = QAccessible::queryAccessibleInterface(target);

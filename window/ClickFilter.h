@@ -9,7 +9,8 @@ class QWidget;
 /// The press stays with the widget, so it never reaches the form underneath.
 ///
 /// To assistive technology the widget is a push button, named by its
-/// accessible name, whose press action is a click.
+/// accessible name, whose press action is a click, unless it is announced as
+/// what it is (the link has a role and a press action of its own).
 ///
 ///     connect(new ClickFilter(eraser), &ClickFilter::clicked, this, &Form1::clearSheet);
 class ClickFilter final : public QObject
@@ -17,11 +18,20 @@ class ClickFilter final : public QObject
     Q_OBJECT
 
 public:
+    enum class Role
+    {
+        button,
+        own
+    };
+
     /// Watches `target` and belongs to it.
-    explicit ClickFilter(QWidget *target);
+    explicit ClickFilter(QWidget *target, Role role = Role::button);
 
     /// The ClickFilter watching `widget`, if any.
     static ClickFilter *of(const QObject *widget);
+
+    /// Whether assistive technology is told the target is a push button.
+    bool announcesButton() const { return m_role == Role::button; }
 
 Q_SIGNALS:
     void clicked();
@@ -31,5 +41,6 @@ protected:
 
 private:
     QWidget *m_target;
+    Role m_role;
     bool m_pressed = false;
 };

@@ -96,7 +96,8 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     connect(new ClickFilter(image6()), &ClickFilter::clicked, this, &Form1::clearSheet);
     connect(new ClickFilter(label13()), &ClickFilter::clicked, this, &Form1::close);
     auto *link = static_cast<AgencyLink *>(control(u"Label10"));
-    connect(new ClickFilter(link), &ClickFilter::clicked, link, &AgencyLink::open);
+    connect(new ClickFilter(link, ClickFilter::Role::own), &ClickFilter::clicked, link,
+            &AgencyLink::open);
     connect(this, &Form1::backgroundMouseMoved, link, &AgencyLink::leave);
 
     // Window-wide, so that they act from any box and the boxes' key
