@@ -3,9 +3,13 @@
 #include <QByteArray>
 #include <QList>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -98,10 +102,44 @@ void passOnHeldMessages()
     }
 }
 
+// A program started with a standard descriptor closed ("2>&-") would hand
+// that number to the first file it opens; with 2 that is the X connection,
+// and every warning Qt writes then goes into the X stream and wrecks it.
+void openStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free descriptor is this one, as those below are open.
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened != fd && opened >= 0) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
+void onBrokenPipe(int) {}
+
+// Standard error on a pipe nobody reads any more must not end the program
+// at its next warning: the write fails with EPIPE instead. A handler, not
+// SIG_IGN, so that the programs started from here (the browser the link
+// opens) get the default action back at exec.
+void surviveBrokenPipes()
+{
+    struct sigaction action = {};
+    action.sa_handler = onBrokenPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
 {
+    openStandardDescriptors();
+    surviveBrokenPipes();
     StartMessages &messages = startMessages();
     // The application cannot be asked for its name before it is made.
     const QByteArray path = argc > 0 && argv[0] != nullptr ? QByteArray(argv[0]) : QByteArray();

@@ -8,6 +8,11 @@ namespace platform {
 
 /// Makes the program's QApplication.
 ///
+/// First it reopens any of the descriptors 0, 1 and 2 that the program was
+/// started without on /dev/null, and makes a write to a broken pipe fail
+/// with EPIPE instead of ending the process, so that a message nobody reads
+/// never stops the program.
+///
 /// When Qt finds no window system to show a window on (DISPLAY unset and no
 /// Wayland, or a display that has gone away) it would abort the process and
 /// leave a core dump, as if the program had crashed. Instead this writes one

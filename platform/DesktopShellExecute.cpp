@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <new>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -17,21 +17,46 @@ bool isDefaultVerb(const QString &operation)
     return operation.isEmpty() || operation.compare(u"open", Qt::CaseInsensitive) == 0;
 }
 
-// A drive letter ("C:\Tools") parses as a one-letter scheme; no desktop
-// scheme is that short, so such a name is taken for a file.
-bool isAddress(const QUrl &url)
+// RFC 3986: ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ) ":". A File that
+// starts so is an address and is never looked up on disk, whatever a folder
+// holds: otherwise a planted "http:/host" would win over the address
+// "http://host". One letter before the colon is a drive ("C:\Tools"), not
+// a scheme; no scheme in use is that short.
+bool hasScheme(const QString &file)
 {
-    return url.isValid() && url.scheme().size() > 1 && !url.isLocalFile();
+    const qsizetype colon = file.indexOf(u':');
+    if (colon < 2)
+        return false;
+    const auto isLetter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    if (!isLetter(file.at(0)))
+        return false;
+    for (qsizetype i = 1; i < colon; ++i) {
+        const QChar c = file.at(i);
+        if (!isLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+            return false;
+    }
+    return true;
 }
 
-// Windows looks a bare program name up on its search path; PATH is ours.
-QFileInfo locate(const QString &file, const QString &directory)
+// Qt takes a name that starts with ':' for one of its resources, so the
+// paths are joined here, not by QDir.
+bool isAbsolute(const QString &path)
 {
-    const QFileInfo inPlace(QDir(directory.isEmpty() ? QDir::currentPath() : directory), file);
-    if (inPlace.exists() || file.contains(u'/'))
-        return inPlace;
-    const QString onPath = QStandardPaths::findExecutable(file);
-    return onPath.isEmpty() ? inPlace : QFileInfo(onPath);
+    return path.startsWith(u'/');
+}
+
+// A file name is an absolute path, or one relative to the Directory given.
+// The folder the program was started from is anybody's, so it never
+// decides what a click opens or starts.
+std::optional<QFileInfo> locate(const QString &file, const QString &directory)
+{
+    if (isAbsolute(file))
+        return QFileInfo(file);
+    if (!directory.isEmpty())
+        return QFileInfo(directory + u'/' + file);
+    return std::nullopt;
 }
 
 qint32 openWithDesktop(const QUrl &url)
@@ -61,23 +86,22 @@ qint32 DesktopShellExecute::execute(WId, const QString &operation, const QString
             return shellresult::kNoAssociation;
         if (file.isEmpty())
             return shellresult::kFileNotFound;
-        if (!directory.isEmpty() && !QFileInfo(directory).isDir())
+        // A relative Directory would again be the current folder's say.
+        if (!directory.isEmpty() && (!isAbsolute(directory) || !QFileInfo(directory).isDir()))
             return shellresult::kPathNotFound;
 
-        const QUrl url(file);
-        // A file that is there wins over an address look-alike such as
-        // "notes:2024.txt".
-        const QFileInfo target = locate(url.isLocalFile() ? url.toLocalFile() : file, directory);
-        if (!target.exists()) {
-            if (isAddress(url))
-                return openWithDesktop(url);
-            return target.dir().exists() ? shellresult::kFileNotFound : shellresult::kPathNotFound;
-        }
-        if (target.isFile() && target.isExecutable())
-            return startProgram(target, parameters, directory);
-        if (!target.isReadable())
+        if (hasScheme(file))
+            return openWithDesktop(QUrl(file));
+        const std::optional<QFileInfo> target = locate(file, directory);
+        if (!target)
+            return shellresult::kFileNotFound;
+        if (!target->exists())
+            return target->dir().exists() ? shellresult::kFileNotFound : shellresult::kPathNotFound;
+        if (target->isFile() && target->isExecutable())
+            return startProgram(*target, parameters, directory);
+        if (!target->isReadable())
             return shellresult::kAccessDenied;
-        return openWithDesktop(QUrl::fromLocalFile(target.absoluteFilePath()));
+        return openWithDesktop(QUrl::fromLocalFile(target->absoluteFilePath()));
     } catch (const std::bad_alloc &) {
         return shellresult::kNotEnoughMemory;
     }

@@ -6,8 +6,14 @@ namespace platform {
 
 /// The desktop's own handlers behind ShellExecute.
 ///
-/// - An address with a scheme (http:, https:, mailto:, ...) goes to the
-///   user's default handler through QDesktopServices::openUrl.
+/// - A `file` that starts with a scheme as RFC 3986 writes it (a letter, then
+///   letters, digits, "+", "-" or ".", then ":", as in http:, mailto:, file:)
+///   is an address. It goes to the user's default handler through
+///   QDesktopServices::openUrl and is never looked up on disk. A single
+///   letter before the colon is a drive ("C:\Tools\a.txt"): a file name.
+/// - Any other `file` is a file name. It is taken from `directory` when that
+///   is given (and must then be an absolute folder), and otherwise only when
+///   it is an absolute path; the current folder is never searched, nor PATH.
 /// - A program (a file the user may execute) is started detached with
 ///   `parameters` split into words the way QProcess::splitCommand splits
 ///   them, and `directory` as its working directory. It is exec'd directly:
@@ -15,8 +21,6 @@ namespace platform {
 /// - Any other file or a folder goes to the program associated with it,
 ///   again through QDesktopServices; `parameters` do not apply to it.
 ///
-/// Relative files are taken from `directory`, or from the current folder
-/// when it is empty; a bare name that is not there is looked up on PATH.
 /// The verbs are "open" and "" (the default verb, which is open); any other
 /// verb ("print", "edit", "runas", ...) has no handler here and returns
 /// kNoAssociation. The desktop shows no message of ours, so `owner` is not

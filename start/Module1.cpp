@@ -11,6 +11,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <QWindow>
+
+#include <cstdio>
+#include <new>
 #include <optional>
 
 namespace Module1 {
@@ -40,12 +44,31 @@ bool AlreadyRunning()
     return lock->state() == platform::InstanceLock::State::heldElsewhere;
 }
 
-bool Main()
+namespace {
+
+bool isShown(const QWidget &form)
+{
+    const QWindow *window = form.windowHandle();
+    return form.isVisible() && window != nullptr && window->handle() != nullptr;
+}
+
+Started noWindow()
+{
+    instanceLock().reset();
+    std::fprintf(stderr, "%s: the window could not be shown\n",
+                 platform::exeName().toLocal8Bit().constData());
+    std::fflush(stderr);
+    return Started::noWindow;
+}
+
+} // namespace
+
+Started Main()
 {
     const QString title = QString::fromUtf16(agency::kName);
     if (AlreadyRunning()) {
         platform::showMessage(QStringLiteral("Program zaten hafızada çalışıyor..."), title);
-        return false;
+        return Started::otherCopy;
     }
     const platform::TwipsPerPixel ratio =
         platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
@@ -58,10 +81,18 @@ bool Main()
     // own font is opened anyway. Their context menus show it too.
     QApplication::setFont(Form1::boxFont(TwipsPerPixelY));
 
-    auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    return true;
+    try {
+        auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        if (!isShown(*form)) {
+            form->close();
+            return noWindow();
+        }
+    } catch (const std::bad_alloc &) {
+        return noWindow();
+    }
+    return Started::window;
 }
 
 } // namespace Module1

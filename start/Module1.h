@@ -17,14 +17,23 @@ extern std::int32_t TwipsPerPixelY;
 /// from the only copy.
 bool AlreadyRunning();
 
+/// How Main left the program.
+enum class Started
+{
+    window,    ///< Form1 is shown; the program lives in its events
+    otherCopy, ///< another copy runs, and its message has been closed
+    noWindow,  ///< Form1 could not be shown; the lock is given back
+};
+
 /// Starts the program. A second copy shows "Program zaten hafızada
-/// çalışıyor..." and returns false once the message is closed. Otherwise it
-/// records the screen's twips per pixel, shows Form1, which deletes itself
-/// when closed, and returns true; the program then lives in the window's
-/// events.
+/// çalışıyor..." and returns once the message is closed. Otherwise it
+/// records the screen's twips per pixel and shows Form1, which deletes
+/// itself when closed. When the window cannot be shown it writes one line
+/// to stderr and lets go of the lock, so that the failed start never keeps
+/// the next one out.
 ///
 ///     QApplication app(argc, argv);
-///     return Module1::Main() ? QApplication::exec() : 0;
-bool Main();
+///     switch (Module1::Main()) { case Module1::Started::window: return QApplication::exec(); ... }
+Started Main();
 
 } // namespace Module1

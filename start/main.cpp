@@ -7,8 +7,13 @@ int main(int argc, char *argv[])
 #ifdef TOVEL_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVEL_APP_ID));
 #endif
-    if (!Module1::Main()) {
+    switch (Module1::Main()) {
+    case Module1::Started::window:
+        break;
+    case Module1::Started::otherCopy:
         return 0;
+    case Module1::Started::noWindow:
+        return 1;
     }
     return QApplication::exec();
 }

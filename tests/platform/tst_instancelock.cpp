@@ -10,6 +10,9 @@
 
 #include <optional>
 
+#include <csignal>
+#include <sys/types.h>
+
 using platform::InstanceLock;
 using State = platform::InstanceLock::State;
 
@@ -35,6 +38,7 @@ private Q_SLOTS:
     void unusableFolderNeverBlocks_data();
     void unusableFolderNeverBlocks();
     void plantedLinkIsNotFollowed();
+    void aProgramStartedMeanwhileDoesNotKeepIt();
 };
 
 void TestInstanceLock::oneHolderAtATime()
@@ -97,6 +101,23 @@ void TestInstanceLock::plantedLinkIsNotFollowed()
     QVERIFY(QFile::link(victim, dir.filePath(name + u".lock"_qs)));
     QCOMPARE(InstanceLock(dir.path(), name).state(), State::unavailable);
     QVERIFY(!QFile::exists(victim));
+}
+
+// The browser the link opens is started while the lock is held and may
+// outlive the program; the next start must not find the lock taken.
+void TestInstanceLock::aProgramStartedMeanwhileDoesNotKeepIt()
+{
+    QTemporaryDir dir;
+    const QString name = randomName();
+    std::optional<InstanceLock> lock(std::in_place, dir.path(), name);
+    QCOMPARE(lock->state(), State::acquired);
+    qint64 browser = 0;
+    QVERIFY(QProcess::startDetached(u"/bin/sleep"_qs, {u"30"_qs}, {}, &browser));
+    lock.reset();
+
+    const State next = InstanceLock(dir.path(), name).state();
+    QCOMPARE(::kill(static_cast<pid_t>(browser), SIGKILL), 0);
+    QCOMPARE(next, State::acquired);
 }
 
 int main(int argc, char **argv)

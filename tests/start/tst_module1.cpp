@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void secondCopyShowsItsMessageAndEnds_data();
     void secondCopyShowsItsMessageAndEnds();
     void startsOnceTheOtherCopyIsKilled();
+    void aWindowThatCannotBeShownGivesBackTheLock();
 
 private:
     QTemporaryDir m_runtime;
@@ -114,7 +116,7 @@ void TestModule1::secondCopyShowsItsMessageAndEnds()
         }
     });
 
-    QVERIFY(!Module1::Main());
+    QCOMPARE(Module1::Main(), Module1::Started::otherCopy);
     QCOMPARE(text, u"Program zaten hafızada çalışıyor..."_qs);
     QCOMPARE(title, u"Tovel Ajans"_qs);
     QCOMPARE(icon, QMessageBox::NoIcon);
@@ -132,7 +134,7 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
     QVERIFY(Module1::AlreadyRunning());
     testing::killLockHolder(firstCopy);
 
-    QVERIFY(Module1::Main());
+    QCOMPARE(Module1::Main(), Module1::Started::window);
     QPointer<Form1> form = shownForm();
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -162,6 +164,46 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
 
     QTest::mouseClick(form->label13(), Qt::LeftButton);
     QTRY_VERIFY(form.isNull());
+}
+
+namespace {
+
+// Takes every Form1 off the screen as soon as it is shown, as a window
+// system that refuses the window would.
+class RefuseForm1 : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *form = qobject_cast<Form1 *>(watched))
+                form->hide();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void TestModule1::aWindowThatCannotBeShownGivesBackTheLock()
+{
+    RefuseForm1 refuse;
+    qApp->installEventFilter(&refuse);
+    const Module1::Started started = Module1::Main();
+    qApp->removeEventFilter(&refuse);
+
+    QCOMPARE(started, Module1::Started::noWindow);
+    QCOMPARE(platform::InstanceLock(m_runtime.path(), lockName()).state(),
+             platform::InstanceLock::State::acquired);
+    const auto anyForm = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](QWidget *widget) { return qobject_cast<Form1 *>(widget); });
+    };
+    QTRY_VERIFY(!anyForm());
 }
 
 int main(int argc, char **argv)

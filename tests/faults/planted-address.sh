@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The program started from a folder that holds a file named as the link's
+# address reads it (http:/tovelajans.example): a click on the link hands the
+# address itself to the desktop's opener and starts nothing, whether the
+# planted file is a program that leaves a mark or a plain document.
+#
+#   planted-address.sh PROGRAM
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/session.sh"
+program=$1
+start_xvfb
+
+mkdir "$session/handler"
+cat >"$session/handler/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$@" > "$session/opened"
+EOF
+chmod +x "$session/handler/xdg-open"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/no-bus
+unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP SNAP
+
+calculator_of() {
+    local window
+    window=$(windows_of "$1")
+    [[ -n $window ]] && is_calculator "$window"
+}
+
+for kind in program document; do
+    folder=$session/$kind
+    mkdir -p "$folder/http:"
+    if [[ $kind == program ]]; then
+        printf '#!/bin/sh\n: > "%s/planted-ran"\n' "$session" >"$folder/http:/tovelajans.example"
+        chmod +x "$folder/http:/tovelajans.example"
+    else
+        echo "planted" >"$folder/http:/tovelajans.example"
+    fi
+    rm -f "$session/opened"
+    cd "$folder"
+    PATH=$session/handler:/usr/bin:/bin start_copy "$kind.log"
+    cd "$session"
+    pid=$last_pid
+    wait_for calculator_of "$pid" || fail "$kind: no calculator window"
+    window=$(windows_of "$pid")
+    # Label10, the link, at 2040, 3840 twips, 1455 × 375.
+    click_twips "$window" 2400 3990
+    wait_for test -s "$session/opened" || fail "$kind: the click on the link reached no opener"
+    [[ $(cat "$session/opened") == http://tovelajans.example ]] ||
+        fail "$kind: the opener was handed $(cat "$session/opened")"
+    sleep 0.5
+    [[ ! -e $session/planted-ran ]] || fail "$kind: the click started the planted program"
+    kill "$pid"
+    ended_within "$pid" || fail "$kind: the program did not end"
+done
+echo "the link handed its address to the opener and started nothing planted"
