@@ -25,7 +25,8 @@ QStringList fontFamilies(FontFace face);
 
 /// The font of `face` at `points`, sized in whole pixels through the
 /// window's twips per pixel (a point is 20 twips), so that the text grows
-/// with the window and nothing else scales it a second time. A bold font
+/// with the window and nothing else scales it a second time; the ratio is
+/// one of screenTwipsPerPixel's. A bold font
 /// skips the face when it has no bold style.
 ///
 ///     windowFont(FontFace::tahoma, 8.25, true, 15) // Tahoma bold, 11 px

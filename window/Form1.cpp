@@ -56,7 +56,7 @@ bool sameFont(const layout::Font &a, const layout::Font &b)
 Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
              platform::ShellExecute &shell, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_separators(separators),
-      m_twipsPerPixelX(std::max(1, twipsPerPixelX)), m_twipsPerPixelY(std::max(1, twipsPerPixelY))
+      m_twipsPerPixelX(twipsPerPixelX), m_twipsPerPixelY(twipsPerPixelY)
 {
     const layout::Form &form = layout::kForm;
     setWindowTitle(form.caption.toString());

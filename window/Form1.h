@@ -33,7 +33,8 @@ class Form1 final : public QWidget, public fee::FeeSheet
 
 public:
     /// `separators` are those the amounts are read and written with; the two
-    /// ratios turn the layout's twips into pixels; `shell` opens the agency's
+    /// ratios, as platform::screenTwipsPerPixel gives them, turn the layout's
+    /// twips into pixels; `shell` opens the agency's
     /// page when its link is clicked, and must outlive the window.
     Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
           platform::ShellExecute &shell = platform::desktopShell(), QWidget *parent = nullptr);

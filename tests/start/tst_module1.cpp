@@ -1,14 +1,13 @@
 #include "start/Module1.h"
 
+#include "platform/ExeName.h"
 #include "platform/InstanceLock.h"
-#include "platform/Twips.h"
 #include "window/Form1.h"
 
 #include "LockHolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,11 +22,6 @@
 #include <functional>
 
 namespace {
-
-QString lockName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
 
 Form1 *shownForm()
 {
@@ -87,7 +81,7 @@ void TestModule1::secondCopyShowsItsMessageAndEnds()
     QFETCH(CloseBox, close);
 
     QProcess firstCopy;
-    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), lockName()));
+    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), platform::exeName()));
 
     QString text;
     QString title;
@@ -128,7 +122,7 @@ void TestModule1::secondCopyShowsItsMessageAndEnds()
 void TestModule1::startsOnceTheOtherCopyIsKilled()
 {
     QProcess firstCopy;
-    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), lockName()));
+    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), platform::exeName()));
     QVERIFY(Module1::AlreadyRunning());
     testing::killLockHolder(firstCopy);
 
@@ -142,10 +136,13 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
     // ratio (the two ways these tests are run); the window must come out the
     // same number of device pixels both ways, never scaled twice.
     const QScreen *screen = form->screen();
-    QCOMPARE(Module1::TwipsPerPixelX,
-             platform::roundHalfEven(1440.0 / screen->logicalDotsPerInchX()));
-    QCOMPARE(Module1::TwipsPerPixelY,
-             platform::roundHalfEven(1440.0 / screen->logicalDotsPerInchY()));
+    const int logicalDpi = qRound(screen->logicalDotsPerInchX());
+    QCOMPARE(qRound(screen->logicalDotsPerInchY()), logicalDpi);
+    const int twips = logicalDpi == 96 ? 15 : logicalDpi == 120 ? 12 : 0;
+    QVERIFY2(twips != 0, qPrintable(u"no expectation at a logical "_qs +
+                                    QString::number(logicalDpi) + u" dpi"_qs));
+    QCOMPARE(Module1::TwipsPerPixelX, twips);
+    QCOMPARE(Module1::TwipsPerPixelY, twips);
     const double dpr = form->devicePixelRatioF();
     const int density = qRound(screen->logicalDotsPerInchX() * dpr);
     const QSize device(qRound(form->width() * dpr), qRound(form->height() * dpr));
