@@ -88,9 +88,9 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
         setTabOrder(control(stops[i - 1]->name), control(stops[i]->name));
     }
 
-    connect(new ClickFilter(image6()), &ClickFilter::clicked, this, &Form1::clearSheet);
-    connect(new ClickFilter(label13()), &ClickFilter::clicked, this, &Form1::close);
-    new AgencyLink(label10(), this, shell, this);
+    connect(new ClickFilter(control(u"Image6")), &ClickFilter::clicked, this, &Form1::clearSheet);
+    connect(new ClickFilter(control(u"Label13")), &ClickFilter::clicked, this, &Form1::close);
+    new AgencyLink(label(u"Label10"), this, shell, this);
 
     // What the window's Load did: a normal window state and the rounded outline.
     setWindowState(Qt::WindowNoState);
@@ -180,20 +180,6 @@ void Form1::SetText(fee::FeeField field, std::string_view text)
 QLineEdit *Form1::box(fee::FeeField field) const
 {
     return m_boxes[fee::fieldIndex(field)];
-}
-
-QLabel *Form1::label9(int index) const
-{
-    switch (index) {
-    case 1:
-        return label(u"Label9(1)");
-    case 2:
-        return label(u"Label9(2)");
-    case 3:
-        return label(u"Label9(3)");
-    default:
-        return nullptr;
-    }
 }
 
 QWidget *Form1::control(QStringView name) const

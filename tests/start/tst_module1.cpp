@@ -155,7 +155,7 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
     }
     QCOMPARE(QApplication::focusWidget(), form->box(fee::FeeField::net));
 
-    QTest::mouseClick(form->label13(), Qt::LeftButton);
+    QTest::mouseClick(form->control(u"Label13"), Qt::LeftButton);
     QTRY_VERIFY(form.isNull());
 }
 
