@@ -8,7 +8,8 @@
 /// derived again from this box.
 ///
 /// Writing the text with setText() raises neither, and neither does a paste
-/// through the context menu, which bypasses the filter as it always has.
+/// through the context menu, which bypasses the filter: pasting is how an
+/// amount with a decimal comma, which cannot be typed, gets into a box.
 class AmountBox final : public QLineEdit
 {
     Q_OBJECT

@@ -92,7 +92,10 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     connect(new ClickFilter(control(u"Label13")), &ClickFilter::clicked, this, &Form1::close);
     new AgencyLink(label(u"Label10"), this, shell, this);
 
-    // What the window's Load did: a normal window state and the rounded outline.
+    // The window opens at its own fixed size in the normal state, whatever
+    // state a desktop would restore, and takes the shape of its rounded
+    // outline: where the window system honours the mask, clicks on the cut
+    // corners reach what lies behind.
     setWindowState(Qt::WindowNoState);
     const QSize size =
         outlineSize(form.size.width, form.size.height, m_twipsPerPixelX, m_twipsPerPixelY);
@@ -252,7 +255,8 @@ void Form1::paintEvent(QPaintEvent *)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // What the window's QueryUnload did: back to a plain rectangle. The close is never refused.
+    // Closing asks nothing, since the sheet holds nothing that would be lost;
+    // the outline is handed back so the window leaves as a plain rectangle.
     clearMask();
     event->accept();
 }
