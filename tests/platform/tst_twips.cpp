@@ -75,7 +75,7 @@ void TestTwips::ratioIsWholeAndValidated_data()
     QTest::newRow("120 dpi") << 120.0 << 12;
     QTest::newRow("144 dpi") << 144.0 << 10;
     QTest::newRow("100 dpi rounds 14.4 down") << 100.0 << 14;
-    QTest::newRow("110.77 dpi rounds 13 exactly") << 1440.0 / 13.0 << 13;
+    QTest::newRow("a dpi of 1440 / 13 gives 13") << 1440.0 / 13.0 << 13;
     QTest::newRow("a dpi past 2880 still gives 1") << 5000.0 << 1;
     QTest::newRow("zero dpi gives 96 dpi's") << 0.0 << 15;
     QTest::newRow("a negative dpi gives 96 dpi's") << -120.0 << 15;
