@@ -1,6 +1,9 @@
 #include "platform/Application.h"
 
+#include "platform/ExeName.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 
 #include <cerrno>
@@ -142,9 +145,8 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     surviveBrokenPipes();
     StartMessages &messages = startMessages();
     // The application cannot be asked for its name before it is made.
-    const QByteArray path = argc > 0 && argv[0] != nullptr ? QByteArray(argv[0]) : QByteArray();
-    messages.program =
-        path.isEmpty() ? QByteArrayLiteral("tovel-ajans") : path.mid(path.lastIndexOf('/') + 1);
+    const QString path = argc > 0 && argv[0] != nullptr ? QFile::decodeName(argv[0]) : QString();
+    messages.program = exeNameOf(path).toLocal8Bit();
     messages.previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     passOnHeldMessages();

@@ -1,17 +1,21 @@
 #include "platform/ExeName.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace platform {
 
-QString exeName()
+QString exeNameOf(QStringView path)
 {
-    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QStringView name = path.mid(path.lastIndexOf(u'/') + 1);
     if (name.endsWith(u".exe", Qt::CaseInsensitive)) {
         name.chop(4);
     }
-    return name;
+    return name.isEmpty() ? QStringLiteral(TOVEL_EXE_NAME) : name.toString();
+}
+
+QString exeName()
+{
+    return exeNameOf(QCoreApplication::applicationFilePath());
 }
 
 } // namespace platform

@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
-/// The running executable's base name, "tovel-ajans": the key of the
-/// single-instance lock and the source of the shell's errors. A trailing
-/// ".exe", which only Windows adds, is not part of it.
+/// The base name of the executable at `path`: what follows the last '/',
+/// without a trailing ".exe" in any case (only Windows adds one). An empty
+/// path, as a program started with no argv[0] has, gives the name the build
+/// gives the program, "tovel-ajans".
+///
+///     exeNameOf(u"/usr/bin/tovel-ajans") // "tovel-ajans"
+QString exeNameOf(QStringView path);
+
+/// The running executable's base name, exeNameOf its file path: the key of
+/// the single-instance lock, the source of the shell's errors and the name
+/// that starts the program's lines on stderr.
 QString exeName();
 
 } // namespace platform

@@ -74,8 +74,7 @@ QFont windowFont(FontFace face, double points, bool bold, int twipsPerPixelY)
     QFont font;
     font.setFamilies(knownFamilies(face, bold));
     font.setStyleHint(QFont::SansSerif);
-    const double ratio = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
-    font.setPixelSize(std::max(1, roundHalfEven(points * kTwipsPerPoint / ratio)));
+    font.setPixelSize(std::max(1, roundHalfEven(points * kTwipsPerPoint / twipsPerPixelY)));
     font.setBold(bold);
     return font;
 }

@@ -26,7 +26,8 @@ inline constexpr qint32 kAccepted = 42;
 } // namespace shellresult
 
 /// Asks the desktop to carry out a verb ("open") on a file, a program or an
-/// address, the way the program's shell call always did.
+/// address, and answers in the codes above, so that ShellOpen reads every
+/// desktop's outcome through one error table.
 ///
 ///     const qint32 r = shell.execute(window->winId(), u"open"_s,
 ///                                    u"https://example.org"_s, {}, {},

@@ -22,26 +22,35 @@ int roundHalfEven(double value)
     return static_cast<int>(std::clamp(rounded, lowest, highest));
 }
 
+namespace {
+
+int twipsPerPixelAt(double logicalDpi)
+{
+    constexpr int atDefaultDpi = kTwipsPerInch / 96;
+    if (!std::isfinite(logicalDpi) || logicalDpi <= 0.0) {
+        return atDefaultDpi;
+    }
+    return std::max(1, roundHalfEven(kTwipsPerInch / logicalDpi));
+}
+
+} // namespace
+
+TwipsPerPixel screenTwipsPerPixel(double logicalDpiX, double logicalDpiY)
+{
+    return {twipsPerPixelAt(logicalDpiX), twipsPerPixelAt(logicalDpiY)};
+}
+
 TwipsPerPixel screenTwipsPerPixel(const QScreen *screen)
 {
     if (screen == nullptr) {
         return {};
     }
-    const double dpiX = screen->logicalDotsPerInchX();
-    const double dpiY = screen->logicalDotsPerInchY();
-    TwipsPerPixel result;
-    if (dpiX > 0.0) {
-        result.x = kTwipsPerInch / dpiX;
-    }
-    if (dpiY > 0.0) {
-        result.y = kTwipsPerInch / dpiY;
-    }
-    return result;
+    return screenTwipsPerPixel(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
 }
 
 PixelSpan pixelSpan(int start, int length, int twipsPerPixel)
 {
-    const double ratio = twipsPerPixel > 0 ? twipsPerPixel : 15;
+    const double ratio = twipsPerPixel;
     const int first = roundHalfEven(start / ratio);
     const int last = roundHalfEven((start + length) / ratio);
     return {first, last - first};

@@ -16,23 +16,29 @@ inline constexpr int kTwipsPerInch = 1440;
 ///     roundHalfEven(331.25) // 331
 int roundHalfEven(double value);
 
-/// The screen's twips per pixel in each direction, from its logical dots per
-/// inch: 15 on a 96-dpi screen, 12 on a 120-dpi one.
+/// The screen's whole twips per pixel in each direction, from its logical
+/// dots per inch: 15 on a 96-dpi screen, 12 on a 120-dpi one, never less
+/// than 1. This is where a ratio enters the program and the one place it is
+/// checked: a dpi that is not a positive finite number gives 96 dpi's 15, and
+/// so does a missing screen; everything that takes a ratio relies on it.
 ///
 /// Qt reports a dense screen either through a higher logical dpi or through a
 /// device pixel ratio with the logical dpi left at 96. Both ways the window
 /// comes out the same number of device pixels, because Qt scales logical
-/// pixels by the ratio and the ratio never enters these values. Without a
-/// screen the answer is that of 96 dpi.
+/// pixels by the ratio and the ratio never enters these values.
+///
+///     screenTwipsPerPixel(96.0, 120.0) // {15, 12}
 struct TwipsPerPixel
 {
-    double x = 15.0;
-    double y = 15.0;
+    int x = 15;
+    int y = 15;
 };
 TwipsPerPixel screenTwipsPerPixel(const QScreen *screen);
+TwipsPerPixel screenTwipsPerPixel(double logicalDpiX, double logicalDpiY);
 
 /// Converts a span of twips that starts at `start` to whole pixels by rounding
 /// both of its ends, so that spans which meet in twips still meet in pixels.
+/// `twipsPerPixel` is one of screenTwipsPerPixel's, so at least 1.
 ///
 ///     pixelSpan(1320, 2415, 15) // {88, 161}
 struct PixelSpan

@@ -72,8 +72,8 @@ Started Main()
     }
     const platform::TwipsPerPixel ratio =
         platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
-    TwipsPerPixelX = platform::roundHalfEven(ratio.x);
-    TwipsPerPixelY = platform::roundHalfEven(ratio.y);
+    TwipsPerPixelX = ratio.x;
+    TwipsPerPixelY = ratio.y;
 
     // A line edit lays out its (empty) text in the application's font before
     // it takes its own. With the desktop's font that opens, and asks

@@ -6,7 +6,8 @@
 /// pixel and the calculator window.
 namespace Module1 {
 
-/// The screen's twips per pixel, rounded half to even; 0 until Main has run.
+/// The screen's twips per pixel, as platform::screenTwipsPerPixel gives
+/// them; 0 until Main has run.
 extern std::int32_t TwipsPerPixelX;
 extern std::int32_t TwipsPerPixelY;
 

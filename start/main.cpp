@@ -4,9 +4,7 @@
 int main(int argc, char *argv[])
 {
     const auto app = platform::makeApplication(argc, argv);
-#ifdef TOVEL_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVEL_APP_ID));
-#endif
     switch (Module1::Main()) {
     case Module1::Started::window:
         break;

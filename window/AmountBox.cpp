@@ -24,16 +24,11 @@ QString insertable(const QString &text)
     return result;
 }
 
-} // namespace
-
-AmountBox::AmountBox(QWidget *parent) : QLineEdit(parent)
-{
-    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    // A drop is a paste by other means; the boxes take text only from the keyboard.
-    setAcceptDrops(false);
-}
-
-QString AmountBox::typedCharacters(const QKeyEvent &event)
+// The character codes a key press types, as the filter sees them. A Ctrl
+// chord with a letter or one of @ [ \ ] ^ _ types its control code (Ctrl+V
+// is 22) whatever text the platform reports for it, which may be the letter,
+// the code or nothing. A key that types nothing (an arrow, Delete) gives "".
+QString typedCharacters(const QKeyEvent &event)
 {
     const auto chord =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -42,6 +37,15 @@ QString AmountBox::typedCharacters(const QKeyEvent &event)
         return QString(QChar(static_cast<char16_t>(key - Qt::Key_At)));
     }
     return event.text();
+}
+
+} // namespace
+
+AmountBox::AmountBox(QWidget *parent) : QLineEdit(parent)
+{
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // A drop is a paste by other means; the boxes take text only from the keyboard.
+    setAcceptDrops(false);
 }
 
 void AmountBox::keyPressEvent(QKeyEvent *event)

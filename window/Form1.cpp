@@ -60,7 +60,7 @@ bool sameFont(const layout::Font &a, const layout::Font &b)
 Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
              platform::ShellExecute &shell, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_separators(separators),
-      m_twipsPerPixelX(std::max(1, twipsPerPixelX)), m_twipsPerPixelY(std::max(1, twipsPerPixelY))
+      m_twipsPerPixelX(twipsPerPixelX), m_twipsPerPixelY(twipsPerPixelY)
 {
     const layout::Form &form = layout::kForm;
     makeFormAccessible();
@@ -93,8 +93,8 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
         setTabOrder(control(stops[i - 1]->name), control(stops[i]->name));
     }
 
-    connect(new ClickFilter(image6()), &ClickFilter::clicked, this, &Form1::clearSheet);
-    connect(new ClickFilter(label13()), &ClickFilter::clicked, this, &Form1::close);
+    connect(new ClickFilter(control(u"Image6")), &ClickFilter::clicked, this, &Form1::clearSheet);
+    connect(new ClickFilter(control(u"Label13")), &ClickFilter::clicked, this, &Form1::close);
     auto *link = static_cast<AgencyLink *>(control(u"Label10"));
     connect(new ClickFilter(link, ClickFilter::Role::own), &ClickFilter::clicked, link,
             &AgencyLink::open);
@@ -107,7 +107,10 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &Form1::close);
 
-    // What the window's Load did: a normal window state and the rounded outline.
+    // The window opens at its own fixed size in the normal state, whatever
+    // state a desktop would restore, and takes the shape of its rounded
+    // outline: where the window system honours the mask, clicks on the cut
+    // corners reach what lies behind.
     setWindowState(Qt::WindowNoState);
     const QSize size =
         outlineSize(form.size.width, form.size.height, m_twipsPerPixelX, m_twipsPerPixelY);
@@ -201,20 +204,6 @@ void Form1::SetText(fee::FeeField field, std::string_view text)
 QLineEdit *Form1::box(fee::FeeField field) const
 {
     return m_boxes[fee::fieldIndex(field)];
-}
-
-QLabel *Form1::label9(int index) const
-{
-    switch (index) {
-    case 1:
-        return label(u"Label9(1)");
-    case 2:
-        return label(u"Label9(2)");
-    case 3:
-        return label(u"Label9(3)");
-    default:
-        return nullptr;
-    }
 }
 
 QWidget *Form1::control(QStringView name) const
@@ -316,7 +305,8 @@ void Form1::paintEvent(QPaintEvent *)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // What the window's QueryUnload did: back to a plain rectangle. The close is never refused.
+    // Closing asks nothing, since the sheet holds nothing that would be lost;
+    // the outline is handed back so the window leaves as a plain rectangle.
     platform::clearWindowShape(*this);
     clearMask();
     event->accept();

@@ -34,7 +34,8 @@ class Form1 final : public QWidget, public fee::FeeSheet
 
 public:
     /// `separators` are those the amounts are read and written with; the two
-    /// ratios turn the layout's twips into pixels; `shell` opens the agency's
+    /// ratios, as platform::screenTwipsPerPixel gives them, turn the layout's
+    /// twips into pixels; `shell` opens the agency's
     /// page when its link is clicked, and must outlive the window.
     Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
           platform::ShellExecute &shell = platform::desktopShell(), QWidget *parent = nullptr);
@@ -50,30 +51,6 @@ public:
 
     /// The box of `field`.
     QLineEdit *box(fee::FeeField field) const;
-
-    QLabel *label1() const { return label(u"Label1"); }
-    QLabel *label2() const { return label(u"Label2"); }
-    QLabel *label3() const { return label(u"Label3"); }
-    QLabel *label4() const { return label(u"Label4"); }
-    QLabel *label5() const { return label(u"Label5"); }
-    QLabel *label6() const { return label(u"Label6"); }
-    QLabel *label7() const { return label(u"Label7"); }
-    /// The banner.
-    QLabel *label8() const { return label(u"Label8"); }
-    /// The contact lines: 1 and 2 the telephone numbers, 3 the street address.
-    QLabel *label9(int index) const;
-    /// The web link's label.
-    QLabel *label10() const { return label(u"Label10"); }
-    /// The "X" that closes the window.
-    QLabel *label13() const { return label(u"Label13"); }
-    /// The logo.
-    QWidget *image1() const { return control(u"Image1"); }
-    QWidget *image2() const { return control(u"Image2"); }
-    QWidget *image3() const { return control(u"Image3"); }
-    QWidget *image4() const { return control(u"Image4"); }
-    QWidget *image5() const { return control(u"Image5"); }
-    /// The eraser that clears the boxes.
-    QWidget *image6() const { return control(u"Image6"); }
 
     /// The control named `name` in the layout ("net", "Label9(2)", "Image6").
     QWidget *control(QStringView name) const;

@@ -1,6 +1,5 @@
 #include "window/mShellExecute.h"
 
-#include "platform/DesktopShellExecute.h"
 #include "platform/ErrorRecord.h"
 #include "platform/ExeName.h"
 
@@ -100,13 +99,6 @@ bool ShellOpen(const QString &File, qint32 ShowCmd, const QString &Parameters,
     } catch (...) {
     }
     return false;
-}
-
-bool ShellOpen(const QString &File, qint32 ShowCmd, const QString &Parameters,
-               const QString &Directory, const QString &Operation, const WId &Owner) noexcept
-{
-    return ShellOpen(File, ShowCmd, Parameters, Directory, Operation, Owner,
-                     platform::desktopShell());
 }
 
 } // namespace mShellExecute

@@ -25,8 +25,4 @@ bool ShellOpen(const QString &File, qint32 ShowCmd, const QString &Parameters,
                const QString &Directory, const QString &Operation, const WId &Owner,
                platform::ShellExecute &shell) noexcept;
 
-/// The same, carried out by the desktop (platform::DesktopShellExecute).
-bool ShellOpen(const QString &File, qint32 ShowCmd, const QString &Parameters,
-               const QString &Directory, const QString &Operation, const WId &Owner) noexcept;
-
 } // namespace mShellExecute

@@ -14,7 +14,8 @@ start_xvfb
 mkdir -m 500 "$session/read-only"
 mkdir -m 700 "$session/tmp"
 mkdir -m 700 "$session/planted"
-ln -s "$session/planted-target" "$session/planted/tovel-ajans.lock"
+# The lock is named after the executable.
+ln -s "$session/planted-target" "$session/planted/$(basename "$program").lock"
 
 calculator_of() {
     local window

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks that it holds everything the desktop needs,
-# unpacks it and starts the unpacked program headless for a moment, so that a
+# runs lintian on it, unpacks it and starts the unpacked program headless for a moment, so that a
 # file missing from the package shows here and not on a user's machine.
 #
 #   check-package.sh BUILD_DIR SCRATCH_DIR APP_ID "ICON_SIZES" [EXE_NAME]
@@ -28,12 +28,22 @@ echo "package: $deb"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# Debian's own checks of a binary package: any error or warning is a fault.
+# Lintian warns on stderr when it runs as root; only its tags count here.
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>/dev/null; then
+    fail "lintian finds errors or warnings in the package"
+    cat "$scratch/lintian.log"
+fi
+
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$scratch/files"
 want=(
     "/usr/bin/$exe"
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    "/usr/share/doc/$exe/copyright"
+    "/usr/share/doc/$exe/changelog.gz"
+    "/usr/share/man/man1/$exe.1.gz"
 )
 [[ -n $sizes ]] || fail "no icon sizes to look for"
 for size in $sizes; do

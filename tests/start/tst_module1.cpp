@@ -1,14 +1,13 @@
 #include "start/Module1.h"
 
+#include "platform/ExeName.h"
 #include "platform/InstanceLock.h"
-#include "platform/Twips.h"
 #include "window/Form1.h"
 
 #include "LockHolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,11 +23,6 @@
 #include <functional>
 
 namespace {
-
-QString lockName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
 
 Form1 *shownForm()
 {
@@ -89,7 +83,7 @@ void TestModule1::secondCopyShowsItsMessageAndEnds()
     QFETCH(CloseBox, close);
 
     QProcess firstCopy;
-    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), lockName()));
+    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), platform::exeName()));
 
     QString text;
     QString title;
@@ -130,7 +124,7 @@ void TestModule1::secondCopyShowsItsMessageAndEnds()
 void TestModule1::startsOnceTheOtherCopyIsKilled()
 {
     QProcess firstCopy;
-    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), lockName()));
+    QVERIFY(testing::startLockHolder(firstCopy, m_runtime.path(), platform::exeName()));
     QVERIFY(Module1::AlreadyRunning());
     testing::killLockHolder(firstCopy);
 
@@ -144,12 +138,13 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
     // ratio (the two ways these tests are run); the window must come out the
     // same number of device pixels both ways, never scaled twice.
     const QScreen *screen = form->screen();
-    const double logicalDpi = screen->logicalDotsPerInchX();
-    QCOMPARE(screen->logicalDotsPerInchY(), logicalDpi);
-    const int twipsPerPixel = logicalDpi == 96.0 ? 15 : logicalDpi == 120.0 ? 12 : 0;
-    QVERIFY2(twipsPerPixel != 0, qPrintable(QString::number(logicalDpi) + u" logical dpi"_qs));
-    QCOMPARE(Module1::TwipsPerPixelX, twipsPerPixel);
-    QCOMPARE(Module1::TwipsPerPixelY, twipsPerPixel);
+    const int logicalDpi = qRound(screen->logicalDotsPerInchX());
+    QCOMPARE(qRound(screen->logicalDotsPerInchY()), logicalDpi);
+    const int twips = logicalDpi == 96 ? 15 : logicalDpi == 120 ? 12 : 0;
+    QVERIFY2(twips != 0, qPrintable(u"no expectation at a logical "_qs +
+                                    QString::number(logicalDpi) + u" dpi"_qs));
+    QCOMPARE(Module1::TwipsPerPixelX, twips);
+    QCOMPARE(Module1::TwipsPerPixelY, twips);
     const double dpr = form->devicePixelRatioF();
     const int density = qRound(screen->logicalDotsPerInchX() * dpr);
     const QSize device(qRound(form->width() * dpr), qRound(form->height() * dpr));
@@ -162,7 +157,7 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
     }
     QCOMPARE(QApplication::focusWidget(), form->box(fee::FeeField::net));
 
-    QTest::mouseClick(form->label13(), Qt::LeftButton);
+    QTest::mouseClick(form->control(u"Label13"), Qt::LeftButton);
     QTRY_VERIFY(form.isNull());
 }
 
@@ -196,7 +191,7 @@ void TestModule1::aWindowThatCannotBeShownGivesBackTheLock()
     qApp->removeEventFilter(&refuse);
 
     QCOMPARE(started, Module1::Started::noWindow);
-    QCOMPARE(platform::InstanceLock(m_runtime.path(), lockName()).state(),
+    QCOMPARE(platform::InstanceLock(m_runtime.path(), platform::exeName()).state(),
              platform::InstanceLock::State::acquired);
     const auto anyForm = [] {
         const QWidgetList windows = QApplication::topLevelWidgets();

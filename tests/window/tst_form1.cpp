@@ -248,7 +248,7 @@ void TestForm1::eraserClearsTheBoxesAndNothingElse()
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     form.box(FeeField::kdv)->setFocus();
 
-    QTest::mouseClick(form.image6(), Qt::LeftButton);
+    QTest::mouseClick(form.control(u"Image6"), Qt::LeftButton);
     QCOMPARE(texts(form), QStringList(7, QString()));
     QCOMPARE(form.focusWidget(), form.box(FeeField::kdv));
     QTest::qWait(0);
@@ -262,7 +262,8 @@ void TestForm1::closeLabelClosesTheWindow()
     QVERIFY(!form.mask().isEmpty());
 
     // The program's event loop ends with its only window.
-    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.label13(), Qt::LeftButton); });
+    QTimer::singleShot(0, &form,
+                       [&form] { QTest::mouseClick(form.control(u"Label13"), Qt::LeftButton); });
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.isVisible());
@@ -321,8 +322,8 @@ void TestForm1::movesOverTheBackgroundAreAnnounced()
     Form1 form(kEnglish, 15, 15);
     QVERIFY(show(form));
     QSignalSpy background(&form, &Form1::backgroundMouseMoved);
-    QTest::mouseMove(form.windowHandle(), centreOf(form.label10()));
-    QTest::mouseMove(form.windowHandle(), centreOf(form.image2()));
+    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label10")));
+    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Image2")));
     QCOMPARE(background.count(), 0);
     QTest::mouseMove(form.windowHandle(), QPoint(150, 15));
     QCOMPARE(background.count(), 1);
@@ -336,14 +337,14 @@ void TestForm1::linkUnderlinesUntilTheMouseCrossesTheBackground()
     const QPoint bare(150, 15);
     QVERIFY(form.childAt(bare) == nullptr);
 
-    QTest::mouseMove(form.windowHandle(), centreOf(form.label10()));
-    QTRY_VERIFY(form.label10()->font().underline());
+    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label10")));
+    QTRY_VERIFY(form.control(u"Label10")->font().underline());
     // Leaving the link straight onto the mouse picture keeps the underline.
-    QTest::mouseMove(form.windowHandle(), centreOf(form.image2()));
-    QTest::mouseMove(form.windowHandle(), centreOf(form.label9(1)));
-    QVERIFY(form.label10()->font().underline());
+    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Image2")));
+    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label9(1)")));
+    QVERIFY(form.control(u"Label10")->font().underline());
     QTest::mouseMove(form.windowHandle(), bare);
-    QTRY_VERIFY(!form.label10()->font().underline());
+    QTRY_VERIFY(!form.control(u"Label10")->font().underline());
 }
 
 void TestForm1::linkClickOpensTheAgencyPage_data()
@@ -363,7 +364,7 @@ void TestForm1::linkClickOpensTheAgencyPage()
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     const QStringList before = texts(form);
 
-    QTest::mouseClick(form.label10(), Qt::LeftButton);
+    QTest::mouseClick(form.control(u"Label10"), Qt::LeftButton);
     QCOMPARE(shell.calls.size(), 1);
     const testing::FakeShellExecute::Call expected{
         form.winId(), u"open"_qs, u"http://"_qs + QString::fromUtf16(agency::kWebHost),
