@@ -1,34 +1,52 @@
 #pragma once
 
+#include "fee/NumberSeparators.h"
+
 #include <QLineEdit>
+#include <QPalette>
 
 /// One of the seven amount boxes. Every character typed into it, by a key
 /// press or committed by an input method, goes through fee::FilterAmountKey
-/// first, and every real key release is announced so that the sheet can be
-/// derived again from this box.
+/// first. A paste, a cut or an undo through the context menu, the keyboard
+/// or the middle button bypasses the filter; like typing, it raises
+/// textEdited(), which is what the sheet is derived on. Writing the text
+/// with setText() raises no textEdited().
 ///
-/// Writing the text with setText() raises neither, and neither does a paste
-/// through the context menu, which bypasses the filter as it always has.
+/// A text that is neither empty nor an amount in the box's locale is shown
+/// in the window's dark red, and the box's accessible description says
+/// "Tutar okunamadı", until the text reads again or is emptied, however it
+/// changed.
 class AmountBox final : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    explicit AmountBox(QWidget *parent);
+    /// `separators` are those the box's amounts are read with.
+    AmountBox(const fee::NumberSeparators &separators, QWidget *parent);
 
     /// The character codes a key press types, as the filter sees them. A
     /// Ctrl chord with a letter or one of @ [ \ ] ^ _ types its control code
     /// (Ctrl+V is 22) whatever text the platform reports for it, which may be
-    /// the letter, the code or nothing. A key that types nothing (an arrow,
-    /// Delete) gives "".
+    /// the letter, the code or nothing; so do Ctrl+Backspace and Ctrl+Delete
+    /// (127), which would otherwise delete a word. A key that types nothing
+    /// (an arrow, Delete with or without Shift, though X11 reports Delete
+    /// with the text U+007F) gives "".
     static QString typedCharacters(const QKeyEvent &event);
 
-Q_SIGNALS:
-    /// A key was released in the box; auto-repeat releases do not count.
-    void keyReleased();
+    /// Whether the text is marked as no amount.
+    bool isUnreadable() const { return m_unreadable; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    bool kept(QChar character) const;
+    QString insertable(const QString &text) const;
+    void markIfUnreadable(const QString &text);
+
+    fee::NumberSeparators m_separators;
+    bool m_unreadable = false;
+    QPalette m_readablePalette;
+    QString m_readableDescription;
 };

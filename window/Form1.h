@@ -21,9 +21,9 @@ class QLineEdit;
 /// layout::kControls. It is also the fee sheet: the seven box texts are the
 /// sheet's whole state, and fee::Recalculate reads and writes them here.
 ///
-/// Typing filters each character and recalculates on each key release;
-/// the eraser clears the boxes; the "X" closes the window; a left press on
-/// the bare background moves it.
+/// Typing filters each character, and every change the user makes to a
+/// box's text derives the sheet from that box; the eraser clears the boxes; the "X" closes the
+/// window; a left press on the bare background moves it.
 ///
 ///     Form1 form(platform::numberSeparators(), 15, 15);
 ///     form.show(); // 265 × 337 pixels, the focus in net
