@@ -28,6 +28,16 @@ NumberSeparators separatorsNamed(const QByteArray &name)
     if (name == "tr") {
         return turkish;
     }
+    if (name == "de") {
+        return {",", "."};
+    }
+    if (name == "ar") {
+        // The Arabic decimal and group separators, two bytes each in UTF-8.
+        return {"\u066b", "\u066c"};
+    }
+    if (name == "two-character") {
+        return {",-", "."};
+    }
     if (name == "fr") {
         // French groups with a narrow no-break space, three bytes in UTF-8.
         return {",", "\u202f"};
@@ -427,35 +437,53 @@ void TestAmountText::roundTripOverAllMagnitudes()
 
 void TestAmountText::filterAmountKey_data()
 {
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("kept");
 
-    QTest::newRow("full stop") << 46 << true;
-    QTest::newRow("digit zero") << 48 << true;
-    QTest::newRow("digit five") << 53 << true;
-    QTest::newRow("digit nine") << 57 << true;
-    QTest::newRow("backspace") << 8 << true;
-    QTest::newRow("comma") << 44 << false;
-    QTest::newRow("minus") << 45 << false;
-    QTest::newRow("plus") << 43 << false;
-    QTest::newRow("space") << 32 << false;
-    QTest::newRow("enter") << 13 << false;
-    QTest::newRow("tab") << 9 << false;
-    QTest::newRow("ctrl+v") << 22 << false;
-    QTest::newRow("ctrl+c") << 3 << false;
-    QTest::newRow("slash below the digits") << 47 << false;
-    QTest::newRow("colon above the digits") << 58 << false;
-    QTest::newRow("letter e") << 101 << false;
-    QTest::newRow("arabic-indic one") << 0x0661 << false;
-    QTest::newRow("nul") << 0 << false;
+    QTest::newRow("english full stop") << QByteArray("en") << 46 << true;
+    QTest::newRow("turkish full stop, which groups there") << QByteArray("tr") << 46 << true;
+    QTest::newRow("arabic full stop") << QByteArray("ar") << 46 << true;
+    QTest::newRow("digit zero") << QByteArray("en") << 48 << true;
+    QTest::newRow("digit five") << QByteArray("tr") << 53 << true;
+    QTest::newRow("digit nine") << QByteArray("en") << 57 << true;
+    QTest::newRow("backspace") << QByteArray("en") << 8 << true;
+    QTest::newRow("turkish backspace") << QByteArray("tr") << 8 << true;
+    QTest::newRow("turkish decimal comma") << QByteArray("tr") << 44 << true;
+    QTest::newRow("german decimal comma") << QByteArray("de") << 44 << true;
+    QTest::newRow("french decimal comma") << QByteArray("fr") << 44 << true;
+    QTest::newRow("english comma, which only groups") << QByteArray("en") << 44 << false;
+    QTest::newRow("arabic comma, which is no separator there") << QByteArray("ar") << 44 << false;
+    QTest::newRow("arabic decimal separator") << QByteArray("ar") << 0x066B << true;
+    QTest::newRow("arabic group separator") << QByteArray("ar") << 0x066C << false;
+    QTest::newRow("arabic decimal separator in english") << QByteArray("en") << 0x066B << false;
+    QTest::newRow("french group separator") << QByteArray("fr") << 0x202F << false;
+    QTest::newRow("two-character decimal separator, first half")
+        << QByteArray("two-character") << 44 << false;
+    QTest::newRow("minus") << QByteArray("en") << 45 << false;
+    QTest::newRow("turkish minus") << QByteArray("tr") << 45 << false;
+    QTest::newRow("plus") << QByteArray("en") << 43 << false;
+    QTest::newRow("space") << QByteArray("en") << 32 << false;
+    QTest::newRow("enter") << QByteArray("en") << 13 << false;
+    QTest::newRow("tab") << QByteArray("en") << 9 << false;
+    QTest::newRow("ctrl+v") << QByteArray("en") << 22 << false;
+    QTest::newRow("ctrl+c") << QByteArray("tr") << 3 << false;
+    QTest::newRow("delete, as ctrl+backspace types it") << QByteArray("tr") << 127 << false;
+    QTest::newRow("slash below the digits") << QByteArray("en") << 47 << false;
+    QTest::newRow("colon above the digits") << QByteArray("en") << 58 << false;
+    QTest::newRow("letter e") << QByteArray("en") << 101 << false;
+    QTest::newRow("arabic-indic one") << QByteArray("ar") << 0x0661 << false;
+    QTest::newRow("nul") << QByteArray("en") << 0 << false;
+    QTest::newRow("turkish nul") << QByteArray("tr") << 0 << false;
 }
 
 void TestAmountText::filterAmountKey()
 {
+    QFETCH(QByteArray, locale);
     QFETCH(int, code);
     QFETCH(bool, kept);
     const auto key = static_cast<std::uint16_t>(code);
-    QCOMPARE(FilterAmountKey(key), kept ? key : std::uint16_t{0});
+    QCOMPARE(FilterAmountKey(key, separatorsNamed(locale)), kept ? key : std::uint16_t{0});
 }
 
 QTEST_APPLESS_MAIN(TestAmountText)
