@@ -494,8 +494,8 @@ void TestForm1::shortcutsActFromAnyBox()
 {
     QFETCH(FeeField, field);
 
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     form.box(field)->setFocus();
     QTest::keyClick(form.box(field), Qt::Key_Escape);
@@ -522,8 +522,8 @@ void TestForm1::buttonsArePressedAsClicked()
     QFETCH(QString, name);
     QFETCH(bool, closes);
 
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.control(control));
     QVERIFY(button);
@@ -540,8 +540,8 @@ void TestForm1::buttonsArePressedAsClicked()
 
 void TestForm1::accessibilityTreeLeavesOutDecoration()
 {
-    Form1 form(english, 15, 15);
-    show(form);
+    Form1 form(kEnglish, 15, 15);
+    QVERIFY(show(form));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
