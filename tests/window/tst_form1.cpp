@@ -56,6 +56,7 @@ private Q_SLOTS:
     void typingDerivesTheSheet();
     void typedCharactersAreFiltered_data();
     void typedCharactersAreFiltered();
+    void inputMethodCommitsAreFiltered_data();
     void inputMethodCommitsAreFiltered();
     void keyReleasesRecalculate_data();
     void keyReleasesRecalculate();
@@ -146,6 +147,8 @@ void TestForm1::typedCharactersAreFiltered_data()
     QTest::newRow("ctrl+x does not cut") << int(Qt::Key_X) << QString() << ctrl << u"123"_qs;
     QTest::newRow("ctrl+z does not undo") << int(Qt::Key_Z) << QString() << ctrl << u"123"_qs;
     QTest::newRow("ctrl+c does not copy") << int(Qt::Key_C) << QString() << ctrl << u"123"_qs;
+    QTest::newRow("a key typing a digit and a letter inserts the digit")
+        << int(Qt::Key_5) << u"5a"_qs << none << u"5"_qs;
 }
 
 void TestForm1::typedCharactersAreFiltered()
@@ -168,15 +171,27 @@ void TestForm1::typedCharactersAreFiltered()
     QCOMPARE(QGuiApplication::clipboard()->text(), u"99"_qs);
 }
 
+void TestForm1::inputMethodCommitsAreFiltered_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"123.4"_qs;
+    QTest::newRow("a backspace inside is left out, not inserted") << u"1\b2"_qs << u"12"_qs;
+}
+
 void TestForm1::inputMethodCommitsAreFiltered()
 {
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+
     Form1 form(kEnglish, 15, 15);
     QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::net);
-    QInputMethodEvent commit;
-    commit.setCommitString(u"1a2,3.4-"_qs);
-    QCoreApplication::sendEvent(box, &commit);
-    QCOMPARE(box->text(), u"123.4"_qs);
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(box, &event);
+    QCOMPARE(box->text(), expected);
 }
 
 void TestForm1::keyReleasesRecalculate_data()
