@@ -66,6 +66,7 @@ private Q_SLOTS:
     void closeLabelClosesTheWindow();
     void onlyTheBackgroundMovesTheWindow_data();
     void onlyTheBackgroundMovesTheWindow();
+    void theRightButtonNeitherStartsNorEndsADrag();
     void movesOverTheBackgroundAreAnnounced();
     void linkUnderlinesUntilTheMouseCrossesTheBackground();
     void linkClickOpensTheAgencyPage_data();
@@ -329,6 +330,39 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
     // Released where the mouse now is, which the window may have followed.
     QTest::mouseRelease(window, button, {}, form.mapFromGlobal(cursor));
     QCOMPARE(form.pos(), moves ? start + step : start);
+}
+
+// A right press on the background is left to whoever wants it, and a right
+// click in the middle of a left drag does not end the drag.
+void TestForm1::theRightButtonNeitherStartsNorEndsADrag()
+{
+    Form1 form(kEnglish, 15, 15);
+    form.move(100, 100);
+    QVERIFY(show(form));
+    const QPoint bare(150, 15);
+    QVERIFY(form.childAt(bare) == nullptr);
+
+    QMouseEvent rightPress(QEvent::MouseButtonPress, bare, form.mapToGlobal(bare), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &rightPress);
+    QVERIFY(!rightPress.isAccepted());
+    QMouseEvent rightRelease(QEvent::MouseButtonRelease, bare, form.mapToGlobal(bare),
+                             Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &rightRelease);
+
+    const QPoint start = form.pos();
+    const QPoint step(30, 10);
+    QWindow *window = form.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + step);
+    // The window followed, so the mouse is over the same spot of it again.
+    QTest::mouseClick(window, Qt::RightButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + 2 * step);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + 2 * step);
 }
 
 void TestForm1::movesOverTheBackgroundAreAnnounced()
