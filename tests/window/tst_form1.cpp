@@ -43,6 +43,24 @@ QPoint centreOf(const QWidget *control)
     return control->geometry().center();
 }
 
+// One side of a control's look in words, "left top" or "13 px bold", so
+// that a row reads as what the window shows.
+QString lookOf(const QWidget *control, const QByteArray &aspect)
+{
+    if (aspect == "font") {
+        const QFont font = control->font();
+        return QString::number(font.pixelSize()) + (font.bold() ? u" px bold"_qs : u" px"_qs);
+    }
+    const auto alignment = control->property("alignment").value<Qt::Alignment>();
+    const QString horizontal = alignment & Qt::AlignLeft    ? u"left"_qs
+                               : alignment & Qt::AlignRight ? u"right"_qs
+                                                            : u"centre"_qs;
+    const QString vertical = alignment & Qt::AlignTop      ? u"top"_qs
+                             : alignment & Qt::AlignBottom ? u"bottom"_qs
+                                                           : u"middle"_qs;
+    return horizontal + u' ' + vertical;
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -76,6 +94,8 @@ private Q_SLOTS:
     void earlierControlsAreDrawnOverLaterOnes();
     void captionsFitBesideTheirBoxes_data();
     void captionsFitBesideTheirBoxes();
+    void controlsLookAsLaidOut_data();
+    void controlsLookAsLaidOut();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
     void shortcutsActFromAnyBox_data();
@@ -504,6 +524,35 @@ void TestForm1::captionsFitBesideTheirBoxes()
         const QRect box = form.box(field)->geometry();
         QVERIFY(label->geometry().top() >= box.top() && label->geometry().bottom() <= box.bottom());
     }
+}
+
+void TestForm1::controlsLookAsLaidOut_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("aspect");
+    QTest::addColumn<QString>("look");
+
+    QTest::newRow("captions stand at the left")
+        << u"Label5"_qs << QByteArray("alignment") << u"left top"_qs;
+    QTest::newRow("amounts stand at the right")
+        << u"net"_qs << QByteArray("alignment") << u"right middle"_qs;
+    QTest::newRow("the banner stands at the right")
+        << u"Label8"_qs << QByteArray("alignment") << u"right top"_qs;
+    QTest::newRow("the banner is large and plain")
+        << u"Label8"_qs << QByteArray("font") << u"19 px"_qs;
+    QTest::newRow("the grand total is larger and bold")
+        << u"geneltoplam"_qs << QByteArray("font") << u"13 px bold"_qs;
+    QTest::newRow("the other amounts are plain") << u"kdv"_qs << QByteArray("font") << u"11 px"_qs;
+}
+
+void TestForm1::controlsLookAsLaidOut()
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, aspect);
+    QFETCH(QString, look);
+
+    Form1 form(kEnglish, 15, 15);
+    QCOMPARE(lookOf(form.control(control), aspect), look);
 }
 
 void TestForm1::controlsHaveAccessibleNames_data()
