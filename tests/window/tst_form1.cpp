@@ -43,6 +43,24 @@ QPoint centreOf(const QWidget *control)
     return control->geometry().center();
 }
 
+// One side of a control's look in words, "left top" or "13 px bold", so
+// that a row reads as what the window shows.
+QString lookOf(const QWidget *control, const QByteArray &aspect)
+{
+    if (aspect == "font") {
+        const QFont font = control->font();
+        return QString::number(font.pixelSize()) + (font.bold() ? u" px bold"_qs : u" px"_qs);
+    }
+    const auto alignment = control->property("alignment").value<Qt::Alignment>();
+    const QString horizontal = alignment & Qt::AlignLeft    ? u"left"_qs
+                               : alignment & Qt::AlignRight ? u"right"_qs
+                                                            : u"centre"_qs;
+    const QString vertical = alignment & Qt::AlignTop      ? u"top"_qs
+                             : alignment & Qt::AlignBottom ? u"bottom"_qs
+                                                           : u"middle"_qs;
+    return horizontal + u' ' + vertical;
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -56,6 +74,7 @@ private Q_SLOTS:
     void typingDerivesTheSheet();
     void typedCharactersAreFiltered_data();
     void typedCharactersAreFiltered();
+    void inputMethodCommitsAreFiltered_data();
     void inputMethodCommitsAreFiltered();
     void onlyChangesToTheTextDerive_data();
     void onlyChangesToTheTextDerive();
@@ -65,6 +84,7 @@ private Q_SLOTS:
     void closeLabelClosesTheWindow();
     void onlyTheBackgroundMovesTheWindow_data();
     void onlyTheBackgroundMovesTheWindow();
+    void theRightButtonNeitherStartsNorEndsADrag();
     void movesOverTheBackgroundAreAnnounced();
     void linkUnderlinesUntilTheMouseCrossesTheBackground();
     void linkClickOpensTheAgencyPage_data();
@@ -74,6 +94,8 @@ private Q_SLOTS:
     void earlierControlsAreDrawnOverLaterOnes();
     void captionsFitBesideTheirBoxes_data();
     void captionsFitBesideTheirBoxes();
+    void controlsLookAsLaidOut_data();
+    void controlsLookAsLaidOut();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
     void shortcutsActFromAnyBox_data();
@@ -146,6 +168,8 @@ void TestForm1::typedCharactersAreFiltered_data()
     QTest::newRow("ctrl+x does not cut") << int(Qt::Key_X) << QString() << ctrl << u"123"_qs;
     QTest::newRow("ctrl+z does not undo") << int(Qt::Key_Z) << QString() << ctrl << u"123"_qs;
     QTest::newRow("ctrl+c does not copy") << int(Qt::Key_C) << QString() << ctrl << u"123"_qs;
+    QTest::newRow("a key typing a digit and a letter inserts the digit")
+        << int(Qt::Key_5) << u"5a"_qs << none << u"5"_qs;
 }
 
 void TestForm1::typedCharactersAreFiltered()
@@ -168,15 +192,27 @@ void TestForm1::typedCharactersAreFiltered()
     QCOMPARE(QGuiApplication::clipboard()->text(), u"99"_qs);
 }
 
+void TestForm1::inputMethodCommitsAreFiltered_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"123.4"_qs;
+    QTest::newRow("a backspace inside is left out, not inserted") << u"1\b2"_qs << u"12"_qs;
+}
+
 void TestForm1::inputMethodCommitsAreFiltered()
 {
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+
     Form1 form(kEnglish, 15, 15);
     QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::net);
-    QInputMethodEvent commit;
-    commit.setCommitString(u"1a2,3.4-"_qs);
-    QCoreApplication::sendEvent(box, &commit);
-    QCOMPARE(box->text(), u"123.4"_qs);
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(box, &event);
+    QCOMPARE(box->text(), expected);
 }
 
 void TestForm1::onlyChangesToTheTextDerive_data()
@@ -356,6 +392,39 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
     QCOMPARE(form.pos(), moves ? start + step : start);
 }
 
+// A right press on the background is left to whoever wants it, and a right
+// click in the middle of a left drag does not end the drag.
+void TestForm1::theRightButtonNeitherStartsNorEndsADrag()
+{
+    Form1 form(kEnglish, 15, 15);
+    form.move(100, 100);
+    QVERIFY(show(form));
+    const QPoint bare(150, 15);
+    QVERIFY(form.childAt(bare) == nullptr);
+
+    QMouseEvent rightPress(QEvent::MouseButtonPress, bare, form.mapToGlobal(bare), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &rightPress);
+    QVERIFY(!rightPress.isAccepted());
+    QMouseEvent rightRelease(QEvent::MouseButtonRelease, bare, form.mapToGlobal(bare),
+                             Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &rightRelease);
+
+    const QPoint start = form.pos();
+    const QPoint step(30, 10);
+    QWindow *window = form.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + step);
+    // The window followed, so the mouse is over the same spot of it again.
+    QTest::mouseClick(window, Qt::RightButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + 2 * step);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + 2 * step);
+}
+
 void TestForm1::movesOverTheBackgroundAreAnnounced()
 {
     Form1 form(kEnglish, 15, 15);
@@ -495,6 +564,35 @@ void TestForm1::captionsFitBesideTheirBoxes()
         const QRect box = form.box(field)->geometry();
         QVERIFY(label->geometry().top() >= box.top() && label->geometry().bottom() <= box.bottom());
     }
+}
+
+void TestForm1::controlsLookAsLaidOut_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("aspect");
+    QTest::addColumn<QString>("look");
+
+    QTest::newRow("captions stand at the left")
+        << u"Label5"_qs << QByteArray("alignment") << u"left top"_qs;
+    QTest::newRow("amounts stand at the right")
+        << u"net"_qs << QByteArray("alignment") << u"right middle"_qs;
+    QTest::newRow("the banner stands at the right")
+        << u"Label8"_qs << QByteArray("alignment") << u"right top"_qs;
+    QTest::newRow("the banner is large and plain")
+        << u"Label8"_qs << QByteArray("font") << u"19 px"_qs;
+    QTest::newRow("the grand total is larger and bold")
+        << u"geneltoplam"_qs << QByteArray("font") << u"13 px bold"_qs;
+    QTest::newRow("the other amounts are plain") << u"kdv"_qs << QByteArray("font") << u"11 px"_qs;
+}
+
+void TestForm1::controlsLookAsLaidOut()
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, aspect);
+    QFETCH(QString, look);
+
+    Form1 form(kEnglish, 15, 15);
+    QCOMPARE(lookOf(form.control(control), aspect), look);
 }
 
 void TestForm1::controlsHaveAccessibleNames_data()
