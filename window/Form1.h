@@ -5,6 +5,7 @@
 #include "fee/NumberSeparators.h"
 #include "platform/DesktopShellExecute.h"
 #include "window/Layout.h"
+#include "window/PanelCache.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -92,6 +93,9 @@ private:
     QLabel *label(QStringView name) const;
     bool onBackground(QPointF position) const;
 
+    // Declared first so that it is built before the boxes that use it; the
+    // boxes drop it (a QPointer) when it goes before them.
+    PanelCache m_panelCache;
     fee::NumberSeparators m_separators;
     int m_twipsPerPixelX;
     int m_twipsPerPixelY;
