@@ -47,7 +47,9 @@ public:
     bool start(xcb_window_t root)
     {
         m_root = root;
-        if (!xcb_get_extension_data(m_connection, &xcb_test_id)->present) {
+        const xcb_query_extension_reply_t *test =
+            xcb_get_extension_data(m_connection, &xcb_test_id);
+        if (test == nullptr || test->present == 0) {
             std::fprintf(stderr, "key_probe: the X server has no XTEST extension\n");
             return false;
         }
