@@ -23,3 +23,17 @@ macro(tovel_find_qt)
     endif()
   endif()
 endmacro()
+
+# tovel_find_pkg(PREFIX DEBIAN WHAT MODULE...): the pkg-config modules as the
+# imported target PkgConfig::PREFIX, or one line naming the Debian package(s)
+# DEBIAN that hold them.
+function(tovel_find_pkg prefix debian what)
+  find_package(PkgConfig QUIET)
+  if(NOT PkgConfig_FOUND)
+    tovel_missing_package(pkg-config "${what}")
+  endif()
+  pkg_check_modules(${prefix} QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  if(NOT ${prefix}_FOUND)
+    tovel_missing_package("${debian}" "${what}")
+  endif()
+endfunction()

@@ -11,6 +11,7 @@
 #include "window/ClickFilter.h"
 #include "window/FormAccessible.h"
 #include "window/Outline.h"
+#include "window/PanelCache.h"
 #include "window/Picture.h"
 
 #include <QCloseEvent>
@@ -129,6 +130,7 @@ QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecu
     switch (control.kind) {
     case layout::Kind::box: {
         auto *amount = new AmountBox(m_separators, this);
+        amount->setStyle(&m_panelCache);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const fee::FeeField field = *control.field;
         m_boxes[fee::fieldIndex(field)] = amount;
@@ -200,7 +202,14 @@ std::string Form1::GetText(fee::FeeField field) const
 
 void Form1::SetText(fee::FeeField field, std::string_view text)
 {
-    box(field)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QLineEdit *const target = box(field);
+    const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // A key that leaves an amount as it was (Tab, an arrow, Shift) derives
+    // the same texts again; rewriting them would only lay out and repaint
+    // the boxes for nothing.
+    if (target->text() != written) {
+        target->setText(written);
+    }
 }
 
 QLineEdit *Form1::box(fee::FeeField field) const

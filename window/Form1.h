@@ -5,6 +5,7 @@
 #include "fee/NumberSeparators.h"
 #include "platform/DesktopShellExecute.h"
 #include "window/Layout.h"
+#include "window/PanelCache.h"
 
 #include <QFont>
 #include <QPoint>
@@ -80,6 +81,9 @@ private:
     /// The rounded outline in the device pixels of the window's surface.
     const QRegion &deviceOutline();
 
+    // Declared first so that it is built before the boxes that use it; the
+    // boxes drop it (a QPointer) when it goes before them.
+    PanelCache m_panelCache;
     fee::NumberSeparators m_separators;
     int m_twipsPerPixelX;
     int m_twipsPerPixelY;

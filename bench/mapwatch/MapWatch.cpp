@@ -1,37 +1,22 @@
+#include "bench/xwatch/WindowWatch.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <memory>
 
 // Watches the root window of the X display in $DISPLAY and prints one line
-// per window mapped on it, stamped with CLOCK_MONOTONIC when the notice
-// arrived, so that bench/startup can set it against the moment it started a
-// program:
+// per window mapped on it, and one when such a window has been painted
+// whole for the first time since its map, each stamped with CLOCK_MONOTONIC
+// when the notice arrived, so that bench/startup can set them against the
+// moment it started a program:
 //
 //     ready
 //     map <window> <override-redirect 0|1> <monotonic nanoseconds>
+//     frame <window> <monotonic nanoseconds>
 //
 // "ready" comes only after the server has confirmed the event selection, so
 // nothing mapped after it is missed. The watcher blocks on the connection
 // (no polling) and ends when the server goes away.
-namespace {
-
-struct FreeDeleter
-{
-    void operator()(void *block) const { std::free(block); }
-};
-
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
-
-} // namespace
-
 int main()
 {
     int screenNumber = 0;
@@ -46,30 +31,26 @@ int main()
     for (int skip = 0; skip < screenNumber && screens.rem > 0; ++skip) {
         xcb_screen_next(&screens);
     }
-    const xcb_window_t root = screens.data->root;
-
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    const xcb_void_cookie_t selected =
-        xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask);
-    if (std::unique_ptr<xcb_generic_error_t, FreeDeleter> error{
-            xcb_request_check(connection, selected)}) {
-        std::fprintf(stderr, "map_watch: cannot watch the root window (X error %d)\n",
-                     error->error_code);
+    bench::WindowWatch watch;
+    if (!watch.start(connection, screens.data->root, "map_watch")) {
         xcb_disconnect(connection);
         return 2;
     }
     std::printf("ready\n");
     std::fflush(stdout);
 
-    while (
-        std::unique_ptr<xcb_generic_event_t, FreeDeleter> event{xcb_wait_for_event(connection)}) {
-        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) {
-            continue;
+    while (bench::XcbPointer<xcb_generic_event_t> event{xcb_wait_for_event(connection)}) {
+        for (const bench::Sighting &seen : watch.handle(*event)) {
+            if (seen.kind == bench::Sighting::Kind::map) {
+                std::printf("map %u %u %lld\n", seen.window, seen.overrideRedirect ? 1U : 0U,
+                            seen.at);
+            } else if (seen.kind == bench::Sighting::Kind::frame) {
+                std::printf("frame %u %lld\n", seen.window, seen.at);
+            } else {
+                continue;
+            }
+            std::fflush(stdout);
         }
-        const long long arrived = monotonicNanoseconds();
-        const auto *mapped = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
-        std::printf("map %u %u %lld\n", mapped->window, mapped->override_redirect, arrived);
-        std::fflush(stdout);
     }
     xcb_disconnect(connection);
     return 0;
