@@ -6,7 +6,7 @@
 #
 #   no-display.sh PROGRAM
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh"
+source "$here/../support/x-session.sh"
 program=$1
 
 # A display number that nothing serves: far above the ones Xvfb -displayfd
