@@ -38,11 +38,14 @@ std::string FormatAmount(double value, const NumberSeparators &separators);
 std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &separators);
 
 /// Decides whether a character typed into a box is kept: the full stop (46)
-/// in every locale, the digits 0 to 9 (48 to 57) and backspace (8). Returns
-/// the code when it is kept, else 0, which cancels the character.
+/// in every locale, the digits 0 to 9 (48 to 57), backspace (8), and the
+/// locale's decimal separator when it is a single character. Returns the
+/// code when it is kept, else 0, which cancels the character.
 ///
-///     FilterAmountKey(u'7') // u'7'
-///     FilterAmountKey(u',') // 0, even where the comma is the decimal separator
-std::uint16_t FilterAmountKey(std::uint16_t code);
+///     FilterAmountKey(u'7', {".", ","}) // u'7'
+///     FilterAmountKey(u',', {",", "."}) // u',': the decimal comma of Turkish
+///     FilterAmountKey(u',', {".", ","}) // 0: in English the comma only groups
+///     FilterAmountKey(u'.', {",", "."}) // u'.': typeable everywhere, it groups here
+std::uint16_t FilterAmountKey(std::uint16_t code, const NumberSeparators &separators);
 
 } // namespace fee

@@ -33,7 +33,7 @@ struct Step
 
 using Chain = std::array<Step, 6>;
 
-/// The six steps that follow a key release in `edited`, in order.
+/// The six steps that follow an edit of `edited`, in order.
 const Chain &ChainFor(FeeField edited);
 
 } // namespace fee::detail

@@ -1,14 +1,50 @@
 #include "fee/AmountText.h"
 
-namespace fee {
+#include <cstddef>
 
-std::uint16_t FilterAmountKey(std::uint16_t code)
+namespace fee {
+namespace {
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The one UTF-16 code of `text` when it is a single character of the basic
+// plane, which is all a key press can hand over; else 0. The separators are
+// short, well-formed UTF-8 from the locale.
+std::uint16_t singleCharacter(std::string_view text)
+{
+    if (text.empty()) {
+        return 0;
+    }
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(0);
+    if (text.size() == 1 && lead < 0x80) {
+        return static_cast<std::uint16_t>(lead);
+    }
+    if (text.size() == 2 && (lead & 0xE0) == 0xC0 && isContinuation(byte(1))) {
+        return static_cast<std::uint16_t>(((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu));
+    }
+    if (text.size() == 3 && (lead & 0xF0) == 0xE0 && isContinuation(byte(1)) &&
+        isContinuation(byte(2))) {
+        return static_cast<std::uint16_t>(((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) |
+                                          (byte(2) & 0x3Fu));
+    }
+    return 0;
+}
+
+} // namespace
+
+std::uint16_t FilterAmountKey(std::uint16_t code, const NumberSeparators &separators)
 {
     constexpr std::uint16_t backspace = 8;
-    // The full stop is kept whatever the locale's decimal separator is, and
-    // the comma never is; in a comma-decimal locale the full stop is the group
-    // separator there, and ReadAmount decides what the typed text means.
-    const bool kept = code == u'.' || (code >= u'0' && code <= u'9') || code == backspace;
+    // The full stop is kept in every locale: where it groups thousands,
+    // ReadAmount decides what the typed text means. A decimal separator of
+    // more than one character cannot be typed as one key, and is not kept.
+    const std::uint16_t decimal = singleCharacter(separators.decimal);
+    const bool kept = code == u'.' || (code >= u'0' && code <= u'9') || code == backspace ||
+                      (code != 0 && code == decimal);
     return kept ? code : 0;
 }
 

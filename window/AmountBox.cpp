@@ -1,19 +1,64 @@
 #include "window/AmountBox.h"
 
 #include "fee/AmountText.h"
+#include "platform/SystemColors.h"
+#include "window/Layout.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
-bool kept(QChar character)
+// What Windows' edit boxes type for Ctrl+Backspace, and a code no box keeps.
+constexpr char16_t kDeleteCode = 0x7F;
+
+// The character codes a key press types, as the filter sees them. A Ctrl
+// chord with a letter or one of @ [ \ ] ^ _ types its control code (Ctrl+V
+// is 22) whatever text the platform reports for it, which may be the letter,
+// the code or nothing; so do Ctrl+Backspace and Ctrl+Delete (127), which
+// would otherwise delete a word. A key that types nothing (an arrow, Delete
+// with or without Shift, though X11 reports Delete with the text U+007F)
+// gives "".
+QString typedCharacters(const QKeyEvent &event)
 {
-    return fee::FilterAmountKey(character.unicode()) != 0;
+    const auto chord =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event.key();
+    const bool ctrl = chord == Qt::ControlModifier;
+    if (ctrl && key >= Qt::Key_At && key <= Qt::Key_Underscore) {
+        return QString(QChar(static_cast<char16_t>(key - Qt::Key_At)));
+    }
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        if (event.modifiers() & Qt::ControlModifier) {
+            return QString(QChar(kDeleteCode));
+        }
+        // Backspace types its code 8, which the filter keeps; Delete is an
+        // editing key, whatever character the platform reports for it.
+        return key == Qt::Key_Backspace ? event.text() : QString();
+    }
+    return event.text();
+}
+
+} // namespace
+
+AmountBox::AmountBox(const fee::NumberSeparators &separators, QWidget *parent)
+    : QLineEdit(parent), m_separators(separators)
+{
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // A drop is a paste by other means; the boxes take text only from the keyboard.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, &AmountBox::markIfUnreadable);
+}
+
+bool AmountBox::kept(QChar character) const
+{
+    return fee::FilterAmountKey(character.unicode(), m_separators) != 0;
 }
 
 // The characters of `text` that the filter keeps and that can be inserted.
-QString insertable(const QString &text)
+QString AmountBox::insertable(const QString &text) const
 {
     QString result;
     for (const QChar character : text) {
@@ -24,38 +69,11 @@ QString insertable(const QString &text)
     return result;
 }
 
-// The character codes a key press types, as the filter sees them. A Ctrl
-// chord with a letter or one of @ [ \ ] ^ _ types its control code (Ctrl+V
-// is 22) whatever text the platform reports for it, which may be the letter,
-// the code or nothing. A key that types nothing (an arrow, Delete) gives "".
-QString typedCharacters(const QKeyEvent &event)
-{
-    const auto chord =
-        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const int key = event.key();
-    if (chord == Qt::ControlModifier && key >= Qt::Key_At && key <= Qt::Key_Underscore) {
-        return QString(QChar(static_cast<char16_t>(key - Qt::Key_At)));
-    }
-    return event.text();
-}
-
-} // namespace
-
-AmountBox::AmountBox(QWidget *parent) : QLineEdit(parent)
-{
-    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    // A drop is a paste by other means; the boxes take text only from the keyboard.
-    setAcceptDrops(false);
-}
-
 void AmountBox::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = typedCharacters(*event);
-    if (typed.isEmpty()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (std::all_of(typed.begin(), typed.end(), kept)) {
+    const auto keptHere = [this](QChar character) { return kept(character); };
+    if (typed.isEmpty() || std::all_of(typed.begin(), typed.end(), keptHere)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -65,15 +83,6 @@ void AmountBox::keyPressEvent(QKeyEvent *event)
         insert(rest);
     }
     event->accept();
-}
-
-void AmountBox::keyReleaseEvent(QKeyEvent *event)
-{
-    QLineEdit::keyReleaseEvent(event);
-    // X11 sends a release before every repeated press; only the real one counts.
-    if (!event->isAutoRepeat()) {
-        Q_EMIT keyReleased();
-    }
 }
 
 void AmountBox::inputMethodEvent(QInputMethodEvent *event)
@@ -88,4 +97,25 @@ void AmountBox::inputMethodEvent(QInputMethodEvent *event)
     filtered.setCommitString(rest, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
+}
+
+void AmountBox::markIfUnreadable(const QString &text)
+{
+    const bool unreadable =
+        !text.isEmpty() && !fee::ReadAmount(text.toStdString(), m_separators).has_value();
+    if (unreadable == m_unreadable) {
+        return;
+    }
+    m_unreadable = unreadable;
+    if (unreadable) {
+        m_readablePalette = palette();
+        m_readableDescription = accessibleDescription();
+        QPalette marked = m_readablePalette;
+        marked.setColor(QPalette::Text, platform::formColor(layout::kDarkRed));
+        setPalette(marked);
+        setAccessibleDescription(QStringLiteral("Tutar okunamadı"));
+    } else {
+        setPalette(m_readablePalette);
+        setAccessibleDescription(m_readableDescription);
+    }
 }

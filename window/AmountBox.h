@@ -1,28 +1,43 @@
 #pragma once
 
+#include "fee/NumberSeparators.h"
+
 #include <QLineEdit>
+#include <QPalette>
 
 /// One of the seven amount boxes. Every character typed into it, by a key
 /// press or committed by an input method, goes through fee::FilterAmountKey
-/// first, and every real key release is announced so that the sheet can be
-/// derived again from this box.
+/// first. A paste, a cut or an undo through the context menu, the keyboard
+/// or the middle button bypasses the filter; like typing, it raises
+/// textEdited(), which is what the sheet is derived on. Writing the text
+/// with setText() raises no textEdited().
 ///
-/// Writing the text with setText() raises neither, and neither does a paste
-/// through the context menu, which bypasses the filter: pasting is how an
-/// amount with a decimal comma, which cannot be typed, gets into a box.
+/// A text that is neither empty nor an amount in the box's locale is shown
+/// in the window's dark red, and the box's accessible description says
+/// "Tutar okunamadı", until the text reads again or is emptied, however it
+/// changed.
 class AmountBox final : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    explicit AmountBox(QWidget *parent);
+    /// `separators` are those the box's amounts are read with.
+    AmountBox(const fee::NumberSeparators &separators, QWidget *parent);
 
-Q_SIGNALS:
-    /// A key was released in the box; auto-repeat releases do not count.
-    void keyReleased();
+    /// Whether the text is marked as no amount.
+    bool isUnreadable() const { return m_unreadable; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    bool kept(QChar character) const;
+    QString insertable(const QString &text) const;
+    void markIfUnreadable(const QString &text);
+
+    fee::NumberSeparators m_separators;
+    bool m_unreadable = false;
+    QPalette m_readablePalette;
+    QString m_readableDescription;
 };

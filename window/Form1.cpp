@@ -128,11 +128,13 @@ QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecu
     QWidget *widget = nullptr;
     switch (control.kind) {
     case layout::Kind::box: {
-        auto *amount = new AmountBox(this);
+        auto *amount = new AmountBox(m_separators, this);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const fee::FeeField field = *control.field;
         m_boxes[fee::fieldIndex(field)] = amount;
-        connect(amount, &AmountBox::keyReleased, this,
+        // Only a change the user makes derives the sheet: Recalculate and the
+        // eraser write with setText(), and moving between boxes changes no text.
+        connect(amount, &QLineEdit::textEdited, this,
                 [this, field] { fee::Recalculate(field, *this, m_separators); });
         widget = amount;
         break;

@@ -22,8 +22,9 @@ class QLineEdit;
 /// layout::kControls. It is also the fee sheet: the seven box texts are the
 /// sheet's whole state, and fee::Recalculate reads and writes them here.
 ///
-/// Typing filters each character and recalculates on each key release;
-/// the eraser or Escape clears the boxes; the "X" or Ctrl+Q closes the
+/// Typing filters each character, and every change the user makes to a
+/// box's text derives the sheet from that box; the eraser or Escape clears
+/// the boxes; the "X" or Ctrl+Q closes the
 /// window; a left press on the bare background moves it.
 ///
 ///     Form1 form(platform::numberSeparators(), 15, 15);

@@ -28,9 +28,23 @@ NumberSeparators separatorsNamed(const QByteArray &name)
     if (name == "tr") {
         return turkish;
     }
+    if (name == "de") {
+        return {",", "."};
+    }
+    if (name == "ar") {
+        // The Arabic decimal and group separators, two bytes each in UTF-8.
+        return {"\u066b", "\u066c"};
+    }
+    if (name == "two-character") {
+        return {",-", "."};
+    }
     if (name == "fr") {
         // French groups with a narrow no-break space, three bytes in UTF-8.
         return {",", "\u202f"};
+    }
+    if (name == "ungrouped") {
+        // What a locale whose group separator is its decimal separator gets.
+        return {".", ""};
     }
     return english;
 }
@@ -189,6 +203,8 @@ void TestAmountText::formatAmount_data()
     QTest::newRow("0.125 gives .13") << QByteArray("en") << 0.125 << ".13";
     QTest::newRow("below half a cent is zero") << QByteArray("en") << 0.004999 << ".00";
     QTest::newRow("half a cent is one cent") << QByteArray("en") << 0.005 << ".01";
+    QTest::newRow("the largest double below half a cent is half a cent at 15 digits")
+        << QByteArray("en") << std::nextafter(0.005, 0.0) << ".01";
     QTest::newRow("tiny positive is zero") << QByteArray("en") << 1e-300 << ".00";
     QTest::newRow("carry through every digit") << QByteArray("en") << 999999.995 << "1,000,000.00";
     QTest::newRow("fifteen digits then rounding of the 16th")
@@ -225,6 +241,8 @@ void TestAmountText::formatAmount_data()
     QTest::newRow("turkish millions") << QByteArray("tr") << 1234567.891 << "1.234.567,89";
     QTest::newRow("french groups with a multi-byte separator")
         << QByteArray("fr") << 1234567.0 << QStringLiteral("1\u202f234\u202f567,00");
+    QTest::newRow("no group separator writes the digits ungrouped")
+        << QByteArray("ungrouped") << 1234567.5 << "1234567.50";
 }
 
 void TestAmountText::formatAmount()
@@ -256,6 +274,10 @@ void TestAmountText::readAmount_data()
     QTest::newRow("many decimals") << QByteArray("en") << "0.123456789" << 0.123456789;
     QTest::newRow("fifteen digits over twenty-two decimals")
         << QByteArray("en") << "0.0000000123456789012345" << 1.23456789012345e-8;
+    QTest::newRow("twenty-three decimals are a tiny amount, not infinity")
+        << QByteArray("en") << "0.00000000000000000000001" << 1e-23;
+    QTest::newRow("sixteen digits past 2^53 are rounded once")
+        << QByteArray("en") << "9229860884559.415" << 9229860884559.415;
     QTest::newRow("sixteen significant digits")
         << QByteArray("en") << "12,345,678,901,234.56" << 12345678901234.56;
     QTest::newRow("beyond a cent reads as zero")
@@ -270,6 +292,8 @@ void TestAmountText::readAmount_data()
     QTest::newRow("turkish full stop groups thousands") << QByteArray("tr") << "1.250" << 1250.0;
     QTest::newRow("french multi-byte group")
         << QByteArray("fr") << QStringLiteral("1\u202f234,5") << 1234.5;
+    QTest::newRow("no group separator reads the digits whole")
+        << QByteArray("ungrouped") << "1234567.5" << 1234567.5;
 }
 
 void TestAmountText::readAmount()
@@ -279,7 +303,10 @@ void TestAmountText::readAmount()
     QFETCH(double, value);
     const std::optional<double> read = ReadAmount(text.toStdString(), separatorsNamed(locale));
     QVERIFY(read.has_value());
-    QCOMPARE(*read, value);
+    // Bit for bit: QCOMPARE forgives doubles their last bits, which show in the cents.
+    QVERIFY2(std::bit_cast<std::uint64_t>(*read) == std::bit_cast<std::uint64_t>(value),
+             qPrintable(QString::number(*read, 'g', 17) + QStringLiteral(" is not ") +
+                        QString::number(value, 'g', 17)));
 }
 
 void TestAmountText::readAmountFailure_data()
@@ -302,6 +329,9 @@ void TestAmountText::readAmountFailure_data()
     QTest::newRow("group of two") << QByteArray("en") << "1,25";
     QTest::newRow("group of four") << QByteArray("en") << "1,2345";
     QTest::newRow("leading group of four") << QByteArray("en") << "1234,567";
+    QTest::newRow("middle group of four") << QByteArray("en") << "1,2345,678";
+    QTest::newRow("no group separator takes no comma for one")
+        << QByteArray("ungrouped") << "1,234.5";
     QTest::newRow("group separator first") << QByteArray("en") << ",250";
     QTest::newRow("group after the decimal separator") << QByteArray("en") << "1.250,000";
     QTest::newRow("blank inside the number") << QByteArray("en") << "12 5";
@@ -427,35 +457,53 @@ void TestAmountText::roundTripOverAllMagnitudes()
 
 void TestAmountText::filterAmountKey_data()
 {
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("kept");
 
-    QTest::newRow("full stop") << 46 << true;
-    QTest::newRow("digit zero") << 48 << true;
-    QTest::newRow("digit five") << 53 << true;
-    QTest::newRow("digit nine") << 57 << true;
-    QTest::newRow("backspace") << 8 << true;
-    QTest::newRow("comma") << 44 << false;
-    QTest::newRow("minus") << 45 << false;
-    QTest::newRow("plus") << 43 << false;
-    QTest::newRow("space") << 32 << false;
-    QTest::newRow("enter") << 13 << false;
-    QTest::newRow("tab") << 9 << false;
-    QTest::newRow("ctrl+v") << 22 << false;
-    QTest::newRow("ctrl+c") << 3 << false;
-    QTest::newRow("slash below the digits") << 47 << false;
-    QTest::newRow("colon above the digits") << 58 << false;
-    QTest::newRow("letter e") << 101 << false;
-    QTest::newRow("arabic-indic one") << 0x0661 << false;
-    QTest::newRow("nul") << 0 << false;
+    QTest::newRow("english full stop") << QByteArray("en") << 46 << true;
+    QTest::newRow("turkish full stop, which groups there") << QByteArray("tr") << 46 << true;
+    QTest::newRow("arabic full stop") << QByteArray("ar") << 46 << true;
+    QTest::newRow("digit zero") << QByteArray("en") << 48 << true;
+    QTest::newRow("digit five") << QByteArray("tr") << 53 << true;
+    QTest::newRow("digit nine") << QByteArray("en") << 57 << true;
+    QTest::newRow("backspace") << QByteArray("en") << 8 << true;
+    QTest::newRow("turkish backspace") << QByteArray("tr") << 8 << true;
+    QTest::newRow("turkish decimal comma") << QByteArray("tr") << 44 << true;
+    QTest::newRow("german decimal comma") << QByteArray("de") << 44 << true;
+    QTest::newRow("french decimal comma") << QByteArray("fr") << 44 << true;
+    QTest::newRow("english comma, which only groups") << QByteArray("en") << 44 << false;
+    QTest::newRow("arabic comma, which is no separator there") << QByteArray("ar") << 44 << false;
+    QTest::newRow("arabic decimal separator") << QByteArray("ar") << 0x066B << true;
+    QTest::newRow("arabic group separator") << QByteArray("ar") << 0x066C << false;
+    QTest::newRow("arabic decimal separator in english") << QByteArray("en") << 0x066B << false;
+    QTest::newRow("french group separator") << QByteArray("fr") << 0x202F << false;
+    QTest::newRow("two-character decimal separator, first half")
+        << QByteArray("two-character") << 44 << false;
+    QTest::newRow("minus") << QByteArray("en") << 45 << false;
+    QTest::newRow("turkish minus") << QByteArray("tr") << 45 << false;
+    QTest::newRow("plus") << QByteArray("en") << 43 << false;
+    QTest::newRow("space") << QByteArray("en") << 32 << false;
+    QTest::newRow("enter") << QByteArray("en") << 13 << false;
+    QTest::newRow("tab") << QByteArray("en") << 9 << false;
+    QTest::newRow("ctrl+v") << QByteArray("en") << 22 << false;
+    QTest::newRow("ctrl+c") << QByteArray("tr") << 3 << false;
+    QTest::newRow("delete, as ctrl+backspace types it") << QByteArray("tr") << 127 << false;
+    QTest::newRow("slash below the digits") << QByteArray("en") << 47 << false;
+    QTest::newRow("colon above the digits") << QByteArray("en") << 58 << false;
+    QTest::newRow("letter e") << QByteArray("en") << 101 << false;
+    QTest::newRow("arabic-indic one") << QByteArray("ar") << 0x0661 << false;
+    QTest::newRow("nul") << QByteArray("en") << 0 << false;
+    QTest::newRow("turkish nul") << QByteArray("tr") << 0 << false;
 }
 
 void TestAmountText::filterAmountKey()
 {
+    QFETCH(QByteArray, locale);
     QFETCH(int, code);
     QFETCH(bool, kept);
     const auto key = static_cast<std::uint16_t>(code);
-    QCOMPARE(FilterAmountKey(key), kept ? key : std::uint16_t{0});
+    QCOMPARE(FilterAmountKey(key, separatorsNamed(locale)), kept ? key : std::uint16_t{0});
 }
 
 QTEST_APPLESS_MAIN(TestAmountText)

@@ -86,6 +86,24 @@ void TestRecalculate::chains_data()
     QTest::newRow("lone full stop is the first release of .5")
         << en << typed(net, ".") << net << typed(net, ".");
 
+    // Each of these sheets tells a step from a shortcut that agrees with it
+    // on the sheets above: stopaj as net x 0.25, kdv as geneltoplam - toplam,
+    // geneltoplam as toplam x 1.18, ajans as brut x 0.16.
+    QTest::newRow("0.125 into net takes stopaj from the shown brut")
+        << en << typed(net, "0.125") << net
+        << Texts{"0.125", ".16", ".04", ".03", ".20", ".04", ".24"};
+    QTest::newRow("0.10 into geneltoplam takes kdv from the subtotal")
+        << en << typed(geneltoplam, "0.10") << geneltoplam
+        << Texts{".06", ".08", ".02", ".01", ".08", ".01", "0.10"};
+    QTest::newRow("158.665 into kdv adds the typed vat to the subtotal")
+        << en << typed(kdv, "158.665") << kdv
+        << Texts{"607.91", "759.89", "151.98", "121.58", "881.47", "158.665", "1,040.14"};
+    QTest::newRow("a large brut takes ajans from the shown net")
+        << en << typed(brut, "668000000000.03") << brut
+        << Texts{"534,400,000,000.02", "668000000000.03",    "133,600,000,000.01",
+                 "106,880,000,000.00", "774,880,000,000.03", "139,478,400,000.01",
+                 "914,358,400,000.04"};
+
     const std::string hugeNet = "13" + std::string(307, '0');
     const std::string hugeBrut = "1625" + std::string(305, '0');
     const std::string hugeStopaj = "325" + std::string(305, '0');

@@ -58,8 +58,8 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Depends: $depends"
 echo "Recommends: $recommends"
 [[ $depends == *libqt6widgets6* ]] || fail "Depends does not name the Qt Widgets library"
-for font in fonts-liberation fonts-dejavu-core; do
-    [[ $recommends == *"$font"* ]] || fail "Recommends does not name $font"
+for recommended in fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
+    [[ $recommends == *"$recommended"* ]] || fail "Recommends does not name $recommended"
 done
 
 root=$scratch/root

@@ -28,7 +28,8 @@
 #   click_control WINDOW NAME [XDOTOOL CLICK ARGS]   clicks its middle (button 1)
 #   box_text WINDOW NAME      the text of an amount box, read through the
 #                             primary selection a triple click makes
-#   box_reads WINDOW NAME TEXT  whether that box comes to read TEXT
+#   box_reads WINDOW NAME TEXT  whether that box comes to read TEXT; what it
+#                             was last seen to read in $seen
 #   no_desktop_opener         leaves the program no session bus and no browser
 #                             settings: only an xdg-open on PATH could open an address
 #   stand_in_opener           makes $session/handler/xdg-open, which writes the
@@ -43,6 +44,7 @@ session=$(mktemp -d "${TMPDIR:-/tmp}/tovel-$(basename "$0" .sh).XXXXXX")
 started_pids=()
 xvfb_pid=
 xvfb_dpi=96
+xvfb_width=1280 xvfb_height=1024
 
 kill_all_started() {
     local signal=${1:-TERM} pid
@@ -98,7 +100,7 @@ start_xvfb() {
     local display_file=$session/display
     xvfb_dpi=${1:-96}
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$xvfb_dpi" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${xvfb_width}x${xvfb_height}x24" -dpi "$xvfb_dpi" -nolisten tcp -noreset \
         3>"$display_file" >"$session/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_for grep -q '[0-9]' "$display_file" || fail "Xvfb did not start"
@@ -156,12 +158,12 @@ control_place() {
 
 # Moves the pointer to the middle of control $2 of window $1. xdotool's
 # --sync waits for a motion, so the pointer first leaves for the screen's
-# corner, where no window of ours is.
+# far corner, where no window of ours is.
 move_to_control() {
     local place left top width height
     place=$(control_place "$2") || fail "no place for a control named $2"
     read -r left top width height <<<"$place"
-    xdotool mousemove 0 0 mousemove --sync --window "$1" \
+    xdotool mousemove $((xvfb_width - 1)) $((xvfb_height - 1)) mousemove --sync --window "$1" \
         $((left + width / 2)) $((top + height / 2))
 }
 
@@ -190,8 +192,9 @@ primary_is_not() {
     [[ $(primary) != "$1" ]]
 }
 
+# xclip stays to serve the selection: it must not hold the caller's output.
 select_box() {
-    printf '%s' "$no_selection" | xclip -i -selection primary
+    printf '%s' "$no_selection" | xclip -i -selection primary >/dev/null 2>&1
     click_control "$1" "$2" --repeat 3 --delay 60 1
 }
 
@@ -202,9 +205,20 @@ box_text() {
     fi
 }
 
+# The double click on the way to the triple selects a word only, so the
+# selection is waited for; an empty box must still read nothing half a
+# second on.
 box_reads() {
+    local tries=${wait_tries:-150} _
+    [[ -n $3 ]] || tries=5
     select_box "$1" "$2"
-    wait_for primary_is "$3"
+    for _ in $(seq "$tries"); do
+        seen=$(primary)
+        [[ $seen == "$no_selection" ]] && seen=
+        [[ -n $3 && $seen == "$3" ]] && return 0
+        sleep 0.1
+    done
+    [[ $seen == "$3" ]]
 }
 
 no_desktop_opener() {

@@ -43,6 +43,24 @@ QPoint centreOf(const QWidget *control)
     return control->geometry().center();
 }
 
+// One side of a control's look in words, "left top" or "13 px bold", so
+// that a row reads as what the window shows.
+QString lookOf(const QWidget *control, const QByteArray &aspect)
+{
+    if (aspect == "font") {
+        const QFont font = control->font();
+        return QString::number(font.pixelSize()) + (font.bold() ? u" px bold"_qs : u" px"_qs);
+    }
+    const auto alignment = control->property("alignment").value<Qt::Alignment>();
+    const QString horizontal = alignment & Qt::AlignLeft    ? u"left"_qs
+                               : alignment & Qt::AlignRight ? u"right"_qs
+                                                            : u"centre"_qs;
+    const QString vertical = alignment & Qt::AlignTop      ? u"top"_qs
+                             : alignment & Qt::AlignBottom ? u"bottom"_qs
+                                                           : u"middle"_qs;
+    return horizontal + u' ' + vertical;
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -56,15 +74,17 @@ private Q_SLOTS:
     void typingDerivesTheSheet();
     void typedCharactersAreFiltered_data();
     void typedCharactersAreFiltered();
+    void inputMethodCommitsAreFiltered_data();
     void inputMethodCommitsAreFiltered();
-    void keyReleasesRecalculate_data();
-    void keyReleasesRecalculate();
-    void tabWalksTheBoxesAndItsReleaseRecalculates();
+    void onlyChangesToTheTextDerive_data();
+    void onlyChangesToTheTextDerive();
+    void tabWalksTheBoxesAndChangesNoAmount();
     void focusIsInNetAtOpen();
     void eraserClearsTheBoxesAndNothingElse();
     void closeLabelClosesTheWindow();
     void onlyTheBackgroundMovesTheWindow_data();
     void onlyTheBackgroundMovesTheWindow();
+    void theRightButtonNeitherStartsNorEndsADrag();
     void movesOverTheBackgroundAreAnnounced();
     void linkUnderlinesUntilTheMouseCrossesTheBackground();
     void linkClickOpensTheAgencyPage_data();
@@ -74,6 +94,8 @@ private Q_SLOTS:
     void earlierControlsAreDrawnOverLaterOnes();
     void captionsFitBesideTheirBoxes_data();
     void captionsFitBesideTheirBoxes();
+    void controlsLookAsLaidOut_data();
+    void controlsLookAsLaidOut();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
     void shortcutsActFromAnyBox_data();
@@ -135,8 +157,8 @@ void TestForm1::typedCharactersAreFiltered_data()
     QTest::newRow("a letter is refused") << int(Qt::Key_A) << u"a"_qs << none << u"123"_qs;
     QTest::newRow("enter is refused") << int(Qt::Key_Return) << u"\r"_qs << none << u"123"_qs;
     QTest::newRow("backspace deletes") << int(Qt::Key_Backspace) << u"\b"_qs << none << u""_qs;
-    QTest::newRow("delete types no character and is not filtered")
-        << int(Qt::Key_Delete) << QString() << none << u""_qs;
+    QTest::newRow("delete, which x11 sends with the delete code, deletes")
+        << int(Qt::Key_Delete) << u"\x7f"_qs << none << u""_qs;
     QTest::newRow("ctrl+v with its control code does not paste")
         << int(Qt::Key_V) << u"\x16"_qs << ctrl << u"123"_qs;
     QTest::newRow("ctrl+v reported with the letter does not paste")
@@ -146,6 +168,8 @@ void TestForm1::typedCharactersAreFiltered_data()
     QTest::newRow("ctrl+x does not cut") << int(Qt::Key_X) << QString() << ctrl << u"123"_qs;
     QTest::newRow("ctrl+z does not undo") << int(Qt::Key_Z) << QString() << ctrl << u"123"_qs;
     QTest::newRow("ctrl+c does not copy") << int(Qt::Key_C) << QString() << ctrl << u"123"_qs;
+    QTest::newRow("a key typing a digit and a letter inserts the digit")
+        << int(Qt::Key_5) << u"5a"_qs << none << u"5"_qs;
 }
 
 void TestForm1::typedCharactersAreFiltered()
@@ -168,69 +192,120 @@ void TestForm1::typedCharactersAreFiltered()
     QCOMPARE(QGuiApplication::clipboard()->text(), u"99"_qs);
 }
 
+void TestForm1::inputMethodCommitsAreFiltered_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"123.4"_qs;
+    QTest::newRow("a backspace inside is left out, not inserted") << u"1\b2"_qs << u"12"_qs;
+}
+
 void TestForm1::inputMethodCommitsAreFiltered()
 {
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+
     Form1 form(kEnglish, 15, 15);
     QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::net);
-    QInputMethodEvent commit;
-    commit.setCommitString(u"1a2,3.4-"_qs);
-    QCoreApplication::sendEvent(box, &commit);
-    QCOMPARE(box->text(), u"123.4"_qs);
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(box, &event);
+    QCOMPARE(box->text(), expected);
 }
 
-void TestForm1::keyReleasesRecalculate_data()
+void TestForm1::onlyChangesToTheTextDerive_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("brut");
 
-    QTest::newRow("an arrow key's release runs the chain")
-        << int(Qt::Key_Left) << false << u"125.00"_qs;
-    QTest::newRow("a shift key's release runs the chain")
-        << int(Qt::Key_Shift) << false << u"125.00"_qs;
-    QTest::newRow("an auto-repeat release does not") << int(Qt::Key_1) << true << QString();
+    // Each row starts from net reading 100, written as Recalculate writes,
+    // the cursor at its end, and nothing derived.
+    const auto row = [](const char *name, const QTestEventList &events, const char16_t *net,
+                        const char16_t *brut) {
+        QTest::newRow(name) << events << QString::fromUtf16(net) << QString::fromUtf16(brut);
+    };
+    QTestEventList arrows;
+    arrows.addKeyClick(Qt::Key_Left);
+    arrows.addKeyClick(Qt::Key_Right);
+    QTestEventList homeAndEnd;
+    homeAndEnd.addKeyClick(Qt::Key_Home);
+    homeAndEnd.addKeyClick(Qt::Key_End);
+    QTestEventList shift;
+    shift.addKeyClick(Qt::Key_Shift);
+    QTestEventList releases;
+    releases.addKeyRelease(Qt::Key_1);
+    releases.addKeyRelease(Qt::Key_Tab);
+    QTestEventList refused;
+    refused.addKeyClick(Qt::Key_A);
+    refused.addKeyClick(Qt::Key_Comma);
+    QTestEventList deleteAtEnd;
+    deleteAtEnd.addKeyClick(Qt::Key_Delete);
+    QTestEventList backspace;
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTestEventList deleteAtHome;
+    deleteAtHome.addKeyClick(Qt::Key_Home);
+    deleteAtHome.addKeyClick(Qt::Key_Delete);
+    QTestEventList digit;
+    digit.addKeyClick(Qt::Key_0);
+
+    row("arrow keys derive nothing", arrows, u"100", u"");
+    row("home and end derive nothing", homeAndEnd, u"100", u"");
+    row("a shift key derives nothing", shift, u"100", u"");
+    row("key releases alone derive nothing", releases, u"100", u"");
+    row("refused characters derive nothing", refused, u"100", u"");
+    row("delete with nothing after the cursor derives nothing", deleteAtEnd, u"100", u"");
+    row("backspace derives at once", backspace, u"10", u"12.50");
+    row("delete derives at once", deleteAtHome, u"00", u".00");
+    row("a typed digit derives at once", digit, u"1000", u"1,250.00");
 }
 
-void TestForm1::keyReleasesRecalculate()
+void TestForm1::onlyChangesToTheTextDerive()
 {
-    QFETCH(int, key);
-    QFETCH(bool, autoRepeat);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, net);
     QFETCH(QString, brut);
 
     Form1 form(kEnglish, 15, 15);
     QVERIFY(show(form));
-    form.box(FeeField::net)->setText(u"100"_qs);
+    QLineEdit *box = form.box(FeeField::net);
+    box->setText(u"100"_qs);
     QCOMPARE(form.box(FeeField::brut)->text(), QString());
 
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(form.box(FeeField::net), &release);
+    events.simulate(box);
+    QCOMPARE(box->text(), net);
     QCOMPARE(form.box(FeeField::brut)->text(), brut);
 }
 
-void TestForm1::tabWalksTheBoxesAndItsReleaseRecalculates()
+void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
 {
     Form1 form(kEnglish, 15, 15);
     QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClicks(form.box(FeeField::net), u"12.5"_qs);
-    QCOMPARE(form.box(FeeField::net)->text(), u"12.5"_qs);
+    const QStringList sheet{u"12.5"_qs,  u"15.63"_qs, u"3.13"_qs, u"2.50"_qs,
+                            u"18.13"_qs, u"3.26"_qs,  u"21.39"_qs};
+    QCOMPARE(texts(form), sheet);
 
-    // The press moves the focus to brut and the release lands there, so brut
-    // recalculates from its own text and rewrites net.
-    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(form.focusWidget(), form.box(FeeField::brut));
-    QCOMPARE(texts(form), (QStringList{u"12.50"_qs, u"15.63"_qs, u"3.13"_qs, u"2.50"_qs,
-                                       u"18.13"_qs, u"3.26"_qs, u"21.39"_qs}));
-
-    const std::array<FeeField, 6> next = {FeeField::stopaj, FeeField::ajans,       FeeField::toplam,
-                                          FeeField::kdv,    FeeField::geneltoplam, FeeField::net};
-    for (const FeeField field : next) {
-        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-        QCOMPARE(form.focusWidget(), form.box(field));
+    // Landing in a box, by the press or by the release, rewrites none of the
+    // rounded amounts, however often the focus goes round.
+    const std::array<FeeField, 7> next = {FeeField::brut,   FeeField::stopaj, FeeField::ajans,
+                                          FeeField::toplam, FeeField::kdv,    FeeField::geneltoplam,
+                                          FeeField::net};
+    for (int round = 0; round < 2; ++round) {
+        for (const FeeField field : next) {
+            QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+            QCOMPARE(form.focusWidget(), form.box(field));
+            QCOMPARE(texts(form), sheet);
+        }
     }
     QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(form.focusWidget(), form.box(FeeField::geneltoplam));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(form.focusWidget(), form.box(FeeField::kdv));
+    QCOMPARE(texts(form), sheet);
 }
 
 void TestForm1::focusIsInNetAtOpen()
@@ -315,6 +390,39 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
     // Released where the mouse now is, which the window may have followed.
     QTest::mouseRelease(window, button, {}, form.mapFromGlobal(cursor));
     QCOMPARE(form.pos(), moves ? start + step : start);
+}
+
+// A right press on the background is left to whoever wants it, and a right
+// click in the middle of a left drag does not end the drag.
+void TestForm1::theRightButtonNeitherStartsNorEndsADrag()
+{
+    Form1 form(kEnglish, 15, 15);
+    form.move(100, 100);
+    QVERIFY(show(form));
+    const QPoint bare(150, 15);
+    QVERIFY(form.childAt(bare) == nullptr);
+
+    QMouseEvent rightPress(QEvent::MouseButtonPress, bare, form.mapToGlobal(bare), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &rightPress);
+    QVERIFY(!rightPress.isAccepted());
+    QMouseEvent rightRelease(QEvent::MouseButtonRelease, bare, form.mapToGlobal(bare),
+                             Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &rightRelease);
+
+    const QPoint start = form.pos();
+    const QPoint step(30, 10);
+    QWindow *window = form.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + step);
+    // The window followed, so the mouse is over the same spot of it again.
+    QTest::mouseClick(window, Qt::RightButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + 2 * step);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, bare);
+    QTest::mouseMove(window, bare + step);
+    QCOMPARE(form.pos(), start + 2 * step);
 }
 
 void TestForm1::movesOverTheBackgroundAreAnnounced()
@@ -456,6 +564,35 @@ void TestForm1::captionsFitBesideTheirBoxes()
         const QRect box = form.box(field)->geometry();
         QVERIFY(label->geometry().top() >= box.top() && label->geometry().bottom() <= box.bottom());
     }
+}
+
+void TestForm1::controlsLookAsLaidOut_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("aspect");
+    QTest::addColumn<QString>("look");
+
+    QTest::newRow("captions stand at the left")
+        << u"Label5"_qs << QByteArray("alignment") << u"left top"_qs;
+    QTest::newRow("amounts stand at the right")
+        << u"net"_qs << QByteArray("alignment") << u"right middle"_qs;
+    QTest::newRow("the banner stands at the right")
+        << u"Label8"_qs << QByteArray("alignment") << u"right top"_qs;
+    QTest::newRow("the banner is large and plain")
+        << u"Label8"_qs << QByteArray("font") << u"19 px"_qs;
+    QTest::newRow("the grand total is larger and bold")
+        << u"geneltoplam"_qs << QByteArray("font") << u"13 px bold"_qs;
+    QTest::newRow("the other amounts are plain") << u"kdv"_qs << QByteArray("font") << u"11 px"_qs;
+}
+
+void TestForm1::controlsLookAsLaidOut()
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, aspect);
+    QFETCH(QString, look);
+
+    Form1 form(kEnglish, 15, 15);
+    QCOMPARE(lookOf(form.control(control), aspect), look);
 }
 
 void TestForm1::controlsHaveAccessibleNames_data()

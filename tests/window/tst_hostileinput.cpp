@@ -85,19 +85,20 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<FeeField>("field");
     QTest::addColumn<QString>("pasted");
-    // The seven texts after the paste and the next key release; the pasted
-    // box's own entry is the pasted text, as far as the box holds it.
+    // The seven texts the paste leaves; the pasted box's own entry is the
+    // pasted text, as far as the box holds it.
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("readable");
 
-    // Text that is no amount: the pasted box shows it, and the six others
-    // keep the sheet of one, since each of their steps either reads the
-    // unreadable net or gives the text that was there.
+    // Text that is no amount: the pasted box shows it, marked, and the six
+    // others keep the sheet of one, since each of their steps either reads
+    // the unreadable net or gives the text that was there.
     const auto refused = [](const char *name, const QLocale &locale, const QString &pasted) {
-        QTest::newRow(name) << locale << FeeField::net << pasted << sheetOfOne(locale);
+        QTest::newRow(name) << locale << FeeField::net << pasted << sheetOfOne(locale) << false;
     };
     const auto derived = [](const char *name, const QLocale &locale, FeeField field,
                             const QString &pasted, const QStringList &expected) {
-        QTest::newRow(name) << locale << field << pasted << expected;
+        QTest::newRow(name) << locale << field << pasted << expected << true;
     };
 
     refused("a megabyte of digits is past the range of a double", english, QString(1 << 20, u'7'));
@@ -154,6 +155,7 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     QFETCH(FeeField, field);
     QFETCH(QString, pasted);
     QFETCH(QStringList, expected);
+    QFETCH(bool, readable);
 
     const std::unique_ptr<Form1> window = formWithOneTyped(locale);
     Form1 &form = *window;
@@ -168,17 +170,16 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     // the toolkit, not the program, that cuts a paste short.
     const QString shown = pasted.left(box->maxLength());
     QCOMPARE(box->text(), shown);
-    // A paste types no key: nothing is derived before the next key release.
-    QStringList before = sheetOfOne(locale);
-    before[static_cast<qsizetype>(fee::fieldIndex(field))] = shown;
-    QCOMPARE(texts(form), before);
-
-    QTest::keyClick(box, Qt::Key_End);
+    // The paste changed the text: the sheet is derived from it at once.
     expected[static_cast<qsizetype>(fee::fieldIndex(field))] = shown;
     QCOMPARE(texts(form), expected);
-    // A second release derives the same sheet again and leaves the text alone.
+    QCOMPARE(box->accessibleDescription().isEmpty(), readable);
+
+    // Moving the cursor changes no text, and derives and marks nothing.
+    QTest::keyClick(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_Home);
     QCOMPARE(texts(form), expected);
+    QCOMPARE(box->accessibleDescription().isEmpty(), readable);
 }
 
 void TestHostileInput::typedCharactersOfOtherScriptsAreRefused_data()

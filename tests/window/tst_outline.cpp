@@ -15,20 +15,26 @@ private Q_SLOTS:
 
 void TestOutline::sizeFromTwips_data()
 {
-    QTest::addColumn<int>("twipsPerPixel");
+    QTest::addColumn<int>("twipsPerPixelX");
+    QTest::addColumn<int>("twipsPerPixelY");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("15 twips per pixel, 96 dpi") << 15 << QSize(265, 337);
-    QTest::newRow("12 twips per pixel, 120 dpi, quarters rounded down") << 12 << QSize(331, 421);
-    QTest::newRow("14 twips per pixel rounds each side to nearest") << 14 << QSize(284, 361);
-    QTest::newRow("10 twips per pixel, 144 dpi, a half rounded to even") << 10 << QSize(398, 506);
+    QTest::newRow("15 twips per pixel, 96 dpi") << 15 << 15 << QSize(265, 337);
+    QTest::newRow("12 twips per pixel, 120 dpi, quarters rounded down")
+        << 12 << 12 << QSize(331, 421);
+    QTest::newRow("14 twips per pixel rounds each side to nearest") << 14 << 14 << QSize(284, 361);
+    QTest::newRow("10 twips per pixel, 144 dpi, a half rounded to even")
+        << 10 << 10 << QSize(398, 506);
+    QTest::newRow("the width follows the x ratio and the height the y ratio")
+        << 15 << 12 << QSize(265, 421);
 }
 
 void TestOutline::sizeFromTwips()
 {
-    QFETCH(int, twipsPerPixel);
+    QFETCH(int, twipsPerPixelX);
+    QFETCH(int, twipsPerPixelY);
     QFETCH(QSize, size);
-    QCOMPARE(outlineSize(3975, 5055, twipsPerPixel, twipsPerPixel), size);
+    QCOMPARE(outlineSize(3975, 5055, twipsPerPixelX, twipsPerPixelY), size);
 }
 
 void TestOutline::cornersAreRounded_data()

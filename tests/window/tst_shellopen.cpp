@@ -114,6 +114,7 @@ void TestShellOpen::successLeavesErrCleared_data()
     QTest::newRow("the first code above the failures") << 33;
     QTest::newRow("a usual instance handle") << 42;
     QTest::newRow("a handle above two gigabytes, negative as a long") << -5;
+    QTest::newRow("minus one, the negative long next to the failures") << -1;
     QTest::newRow("the most negative long") << std::numeric_limits<qint32>::min();
 }
 

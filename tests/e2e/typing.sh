@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Typing into the real program as a user on a Turkish or an English desktop
+# does: keys go through the X server's key map with xdotool, so the comma,
+# the keypad's decimal key and Delete arrive as X11 sends them. Each row of
+# the table starts from a sheet the eraser has emptied, plays its actions
+# and compares the seven box texts, which it reads back as the primary
+# selection after a triple click (a click changes no text, so it derives
+# nothing).
+#
+#   typing.sh PROGRAM tr|en
+#
+# Actions, one word each:
+#   click:BOX          a click into the box
+#   type:TEXT          the characters of TEXT, typed
+#   key:K1,K2          the keys (xdotool names, + for chords), one after another
+#   primary:TEXT       TEXT becomes the primary selection
+#   middle:BOX         a middle-button click into the box: X11's paste
+#   clipboard:TEXT     TEXT goes to the clipboard
+#   menu:BOX           the box's context menu, opened with the right button
+#   keydown:K keyup:K  a key pressed, or released
+#   reads:BOX:TEXT     the box reads TEXT at that point
+#   eraser             a click on the eraser
+#   mark:BOX:on|off    whether the box shows its text in dark red
+#   clipboardis:TEXT   the clipboard holds TEXT
+program=$1 desktop=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../support/x-session.sh"
+source "$here/../../scripts/lib/locales.sh"
+
+case $desktop in
+tr) locale_name=tr_TR.UTF-8 layout=tr ;;
+en) locale_name=en_US.UTF-8 layout=us ;;
+*) echo "usage: typing.sh PROGRAM tr|en" >&2; exit 2 ;;
+esac
+ensure_locales --into "$session/locales" "$locale_name"
+start_xvfb 96
+# The layout is the X server's, as the desktop's keyboard setting makes it.
+setxkbmap -layout "$layout"
+unset LANGUAGE LC_NUMERIC LC_MESSAGES
+export LC_ALL=$locale_name LANG=$locale_name
+
+failures=0
+fail_row() {
+    echo "FAIL: $row_name: $*"
+    failures=$((failures + 1))
+}
+
+start_copy program.log
+program_pid=$last_pid
+wait_for window_of "$program_pid" || fail "no window"
+window=$(window_of "$program_pid")
+xdotool windowmove --sync "$window" 0 0
+boxes=(net brut stopaj ajans toplam kdv geneltoplam)
+
+# The pixel rectangle of control $1 as WxH+X+Y.
+rectangle() {
+    local left top width height
+    read -r left top width height <<<"$(control_place "$1")"
+    echo "${width}x${height}+${left}+${top}"
+}
+
+# The count of pixels of box $1 in the window's dark red, #C00000, or
+# near it where the text is drawn solid.
+red_pixels() {
+    import -window "$window" -crop "$(rectangle "$1")" +repage -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' 'NR > 1 && $3 >= 160 && $4 <= 48 && $5 <= 48 { n++ } END { print n + 0 }'
+}
+
+act() {
+    local action=$1 argument box state keys
+    case $action in
+    click:*) click_control "$window" "${action#click:}" ;;
+    type:*) xdotool type --delay 40 "${action#type:}" ;;
+    key:*)
+        IFS=, read -ra keys <<<"${action#key:}"
+        xdotool key --delay 40 "${keys[@]}"
+        ;;
+    primary:*) printf '%s' "${action#primary:}" | xclip -i -selection primary >/dev/null 2>&1 ;;
+    middle:*) click_control "$window" "${action#middle:}" 2 ;;
+    clipboard:*) printf '%s' "${action#clipboard:}" | xclip -i -selection clipboard >/dev/null 2>&1 ;;
+    menu:*)
+        click_control "$window" "${action#menu:}" 3
+        wait_for eval '[[ $(windows_of "$program_pid" | wc -l) -gt 1 ]]' ||
+            fail_row "no context menu"
+        ;;
+    keydown:*) xdotool keydown "${action#keydown:}" ;;
+    keyup:*) xdotool keyup "${action#keyup:}" ;;
+    reads:*)
+        argument=${action#reads:}
+        box=${argument%%:*}
+        box_reads "$window" "$box" "${argument#*:}" || fail_row "$box reads '$seen' then, not '${argument#*:}'"
+        ;;
+    eraser) click_control "$window" Image6 ;;
+    mark:*)
+        argument=${action#mark:}
+        box=${argument%%:*} state=${argument#*:}
+        sleep 0.2
+        local red
+        red=$(red_pixels "$box")
+        if [[ $state == on ]]; then
+            ((red >= 5)) || fail_row "$box is not marked ($red dark red pixels)"
+        else
+            ((red == 0)) || fail_row "$box is still marked ($red dark red pixels)"
+        fi
+        ;;
+    clipboardis:*)
+        argument=${action#clipboardis:}
+        [[ $(xclip -o -selection clipboard 2>/dev/null) == "$argument" ]] ||
+            fail_row "the clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', not '$argument'"
+        ;;
+    *) echo "unknown action $action" >&2; exit 2 ;;
+    esac
+}
+
+# row NAME "ACTION ..." "NET|BRUT|STOPAJ|AJANS|TOPLAM|KDV|GENELTOPLAM"
+row() {
+    row_name=$1
+    local actions expected i failed_before=$failures
+    read -ra actions <<<"$2"
+    IFS='|' read -ra expected <<<"$3|"
+    act eraser
+    for action in "${actions[@]}"; do
+        act "$action"
+    done
+    sleep 0.2
+    for i in "${!boxes[@]}"; do
+        box_reads "$window" "${boxes[i]}" "${expected[i]:-}" ||
+            fail_row "${boxes[i]} reads '$seen', not '${expected[i]:-}'"
+    done
+    ((failures > failed_before)) || echo "ok: $row_name"
+}
+
+if [[ $desktop == tr ]]; then
+    row "fractions with the decimal comma" "click:net type:7,25" \
+        "7,25|9,06|1,81|1,45|10,51|1,89|12,40"
+    row "the keypad's decimal key types the comma" "click:net type:12 key:KP_Separator type:5" \
+        "12,5|15,63|3,13|2,50|18,13|3,26|21,39"
+    row "thousands with the full stop" "click:net type:1.250" \
+        "1.250|1.562,50|312,50|250,00|1.812,50|326,25|2.138,75"
+    row "delete deletes after the cursor" "click:net type:1250 key:Home,Delete" \
+        "250|312,50|62,50|50,00|362,50|65,25|427,75"
+    row "shift+delete cuts the selection" \
+        "click:brut type:125 key:Home,shift+End,shift+Delete clipboardis:125" \
+        "100,00||25,00|20,00|145,00|26,10|171,10"
+    row "ctrl+backspace and ctrl+delete delete no word" \
+        "click:net type:100 key:ctrl+BackSpace,Home,ctrl+Delete" \
+        "100|125,00|25,00|20,00|145,00|26,10|171,10"
+    row "moving with tab and shift+tab changes no amount" \
+        "click:net type:12,5 key:Tab,Tab,Tab,shift+Tab,Tab,Tab,Tab,Tab,Tab,Tab,shift+Tab,shift+Tab" \
+        "12,5|15,63|3,13|2,50|18,13|3,26|21,39"
+    row "a middle-button paste derives at once" "primary:100 middle:brut" \
+        "80,00|100|20,00|16,00|116,00|20,88|136,88"
+    row "a paste from the context menu derives at once" \
+        "clipboard:1.000 menu:net keydown:p reads:brut:1.250,00 keyup:p" \
+        "1.000|1.250,00|250,00|200,00|1.450,00|261,00|1.711,00"
+    row "an unreadable text is marked until it reads" \
+        "click:net type:7.25 mark:net:on mark:brut:off key:BackSpace,BackSpace,BackSpace type:,25 mark:net:off" \
+        "7,25|9,06|1,81|1,45|10,51|1,89|12,40"
+    row "the mark goes when the box is emptied" \
+        "click:kdv type:1.2.3 mark:kdv:on key:Home,shift+End,BackSpace mark:kdv:off" \
+        "3,83|4,79|,96|,77|5,56||6,56"
+    row "the eraser empties the sheet and derives nothing" "click:net type:100 eraser" \
+        "||||||"
+else
+    row "fractions with the full stop" "click:net type:12.5" \
+        "12.5|15.63|3.13|2.50|18.13|3.26|21.39"
+    row "the keypad's decimal key types the full stop" "click:net type:12 key:KP_Decimal type:5" \
+        "12.5|15.63|3.13|2.50|18.13|3.26|21.39"
+    row "the comma is refused where it groups thousands" "click:net type:7,25" \
+        "725|906.25|181.25|145.00|1,051.25|189.23|1,240.48"
+    row "delete deletes after the cursor" "click:net type:1250 key:Home,Delete" \
+        "250|312.50|62.50|50.00|362.50|65.25|427.75"
+    row "shift+delete cuts the selection" \
+        "click:brut type:125 key:Home,shift+End,shift+Delete clipboardis:125" \
+        "100.00||25.00|20.00|145.00|26.10|171.10"
+    row "ctrl+backspace and ctrl+delete delete no word" \
+        "click:net type:100 key:ctrl+BackSpace,Home,ctrl+Delete" \
+        "100|125.00|25.00|20.00|145.00|26.10|171.10"
+    row "moving with tab and shift+tab changes no amount" \
+        "click:net type:12.5 key:Tab,Tab,Tab,shift+Tab,Tab,Tab,Tab,Tab,Tab,Tab,shift+Tab,shift+Tab" \
+        "12.5|15.63|3.13|2.50|18.13|3.26|21.39"
+    row "a middle-button paste derives at once" "primary:100 middle:brut" \
+        "80.00|100|20.00|16.00|116.00|20.88|136.88"
+    row "a paste from the context menu derives at once" \
+        "clipboard:1,000 menu:net keydown:p reads:brut:1,250.00 keyup:p" \
+        "1,000|1,250.00|250.00|200.00|1,450.00|261.00|1,711.00"
+    row "an unreadable text is marked until it reads" \
+        "click:net type:1.2.3 mark:net:on mark:brut:off key:BackSpace,BackSpace mark:net:off" \
+        "1.2|1.50|.30|.24|1.74|.31|2.05"
+    row "the eraser empties the sheet and derives nothing" "click:net type:100 eraser" \
+        "||||||"
+fi
+
+kill -0 "$program_pid" 2>/dev/null || fail_row "the program ended"
+if ((failures > 0)); then
+    echo "--- program.log"
+    cat "$session/program.log"
+    exit 1
+fi

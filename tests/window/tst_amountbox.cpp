@@ -1,0 +1,282 @@
+// The amount boxes on the real window: which keys, as X11 hands them over,
+// change a box's text in each locale, and the mark on a text that is no
+// amount.
+
+#include "platform/NumberLocale.h"
+#include "platform/SystemColors.h"
+#include "window/Form1.h"
+#include "window/Layout.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using fee::FeeField;
+
+Q_DECLARE_METATYPE(fee::FeeField)
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+const QLocale german(QLocale::German, QLocale::Germany);
+const QLocale french(QLocale::French, QLocale::France);
+const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+
+const QString unreadable = u"Tutar okunamadı"_qs;
+
+// The seven box texts in tab order: net, brut, stopaj, ajans, toplam, kdv, geneltoplam.
+QStringList texts(const Form1 &form)
+{
+    QStringList result;
+    for (const FeeField field : fee::kAllFields) {
+        result << form.box(field)->text();
+    }
+    return result;
+}
+
+std::unique_ptr<Form1> shownForm(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15);
+    form->show();
+    return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;
+}
+
+// Shift+Insert: the keyboard's paste, a key that types no character.
+void pasteFromTheKeyboard(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Insert, QString(), Qt::ShiftModifier);
+}
+
+} // namespace
+
+class TestAmountBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keysChangeTheTextAsX11SendsThem_data();
+    void keysChangeTheTextAsX11SendsThem();
+    void unreadableTextIsMarked_data();
+    void unreadableTextIsMarked();
+    void markGoesWhenTheBoxIsWrittenForTheUser_data();
+    void markGoesWhenTheBoxIsWrittenForTheUser();
+};
+
+void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("start");
+    // Where the cursor stands in `start`; -1 selects all of it.
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("expected");
+    // The clipboard holds "99" before the key.
+    QTest::addColumn<QString>("clipboard");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const int comma = Qt::Key_Comma;
+    const int del = Qt::Key_Delete;
+    const int backspace = Qt::Key_Backspace;
+    const QString deleteCode = u"\x7f"_qs;
+
+    QTest::newRow("turkish decimal comma")
+        << turkish << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
+    QTest::newRow("german decimal comma")
+        << german << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
+    QTest::newRow("french decimal comma")
+        << french << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
+    QTest::newRow("english comma, refused")
+        << english << u"7"_qs << 1 << comma << u","_qs << none << u"7"_qs << u"99"_qs;
+    QTest::newRow("turkish full stop, which groups thousands")
+        << turkish << u"1"_qs << 1 << int(Qt::Key_Period) << u"."_qs << none << u"1."_qs
+        << u"99"_qs;
+    QTest::newRow("turkish keypad decimal key")
+        << turkish << u"7"_qs << 1 << comma << u","_qs << keypad << u"7,"_qs << u"99"_qs;
+    QTest::newRow("english keypad decimal key") << english << u"7"_qs << 1 << int(Qt::Key_Period)
+                                                << u"."_qs << keypad << u"7."_qs << u"99"_qs;
+    QTest::newRow("turkish keyboard's keypad decimal key in english, refused")
+        << english << u"7"_qs << 1 << comma << u","_qs << keypad << u"7"_qs << u"99"_qs;
+    QTest::newRow("arabic decimal separator")
+        << arabic << u"7"_qs << 1 << 0x066B << u"\u066B"_qs << none << u"7\u066B"_qs << u"99"_qs;
+    QTest::newRow("english delete")
+        << english << u"123"_qs << 0 << del << deleteCode << none << u"23"_qs << u"99"_qs;
+    QTest::newRow("turkish delete")
+        << turkish << u"1,25"_qs << 1 << del << deleteCode << none << u"125"_qs << u"99"_qs;
+    QTest::newRow("shift+delete cuts the selection")
+        << english << u"123"_qs << -1 << del << deleteCode << shift << QString() << u"123"_qs;
+    QTest::newRow("turkish shift+delete cuts the selection")
+        << turkish << u"1,5"_qs << -1 << del << deleteCode << shift << QString() << u"1,5"_qs;
+    QTest::newRow("backspace deletes")
+        << turkish << u"123"_qs << 3 << backspace << u"\b"_qs << none << u"12"_qs << u"99"_qs;
+    QTest::newRow("ctrl+backspace does not delete a word")
+        << english << u"123"_qs << 3 << backspace << u"\b"_qs << ctrl << u"123"_qs << u"99"_qs;
+    QTest::newRow("ctrl+delete does not delete a word")
+        << english << u"123"_qs << 0 << del << deleteCode << ctrl << u"123"_qs << u"99"_qs;
+    QTest::newRow("ctrl+shift+delete does not delete either")
+        << turkish << u"123"_qs << 0 << del << deleteCode << (ctrl | shift) << u"123"_qs
+        << u"99"_qs;
+    QTest::newRow("shift+insert pastes") << english << u"123"_qs << -1 << int(Qt::Key_Insert)
+                                         << QString() << shift << u"99"_qs << u"99"_qs;
+}
+
+void TestAmountBox::keysChangeTheTextAsX11SendsThem()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, expected);
+    QFETCH(QString, clipboard);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    box->setText(start);
+    if (cursor < 0) {
+        box->selectAll();
+    } else {
+        box->setCursorPosition(cursor);
+    }
+    QGuiApplication::clipboard()->setText(u"99"_qs);
+
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, modifiers);
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestAmountBox::unreadableTextIsMarked_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("marked");
+    // Keys typed afterwards into the same box, and the text they leave, which
+    // is never marked.
+    QTest::addColumn<QTestEventList>("then");
+    QTest::addColumn<QString>("after");
+
+    QTestEventList twoBackspaces;
+    twoBackspaces.addKeyClick(Qt::Key_Backspace);
+    twoBackspaces.addKeyClick(Qt::Key_Backspace);
+    QTestEventList emptied;
+    emptied.addKeyClick(Qt::Key_Home);
+    emptied.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
+    emptied.addKeyClick(Qt::Key_Backspace);
+    QTestEventList fromHome;
+    fromHome.addKeyClick(Qt::Key_Home);
+    fromHome.addKeyClick(Qt::Key_1);
+    QTestEventList none;
+
+    QTest::newRow("two decimal points, then back to one")
+        << english << u"1.2.3"_qs << true << twoBackspaces << u"1.2"_qs;
+    QTest::newRow("a turkish full stop where it groups nothing, then emptied")
+        << turkish << u"7.25"_qs << true << emptied << QString();
+    QTest::newRow("a pasted word, then emptied")
+        << english << u"abc"_qs << true << emptied << QString();
+    QTest::newRow("blanks only") << english << u"  "_qs << true << emptied << QString();
+    QTest::newRow("a lone decimal point, then a digit before it")
+        << english << u"."_qs << true << fromHome << u"1."_qs;
+    QTest::newRow("a lone turkish decimal comma, then a digit before it")
+        << turkish << u","_qs << true << fromHome << u"1,"_qs;
+    QTest::newRow("a turkish decimal comma reads")
+        << turkish << u"7,25"_qs << false << none << u"7,25"_qs;
+    QTest::newRow("turkish thousands with the full stop read")
+        << turkish << u"1.250"_qs << false << none << u"1.250"_qs;
+    QTest::newRow("a negative amount reads") << english << u"-5"_qs << false << none << u"-5"_qs;
+}
+
+void TestAmountBox::unreadableTextIsMarked()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pasted);
+    QFETCH(bool, marked);
+    QFETCH(QTestEventList, then);
+    QFETCH(QString, after);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    const QColor plain = box->palette().color(QPalette::Text);
+    const QColor darkRed = platform::formColor(layout::kDarkRed);
+    QCOMPARE(darkRed, QColor(0xC0, 0, 0));
+    QVERIFY(plain != darkRed);
+    QTest::keyClicks(box, u"1"_qs);
+    const QStringList sheet = texts(*form);
+
+    box->selectAll();
+    pasteFromTheKeyboard(box, pasted);
+    QCOMPARE(box->text(), pasted);
+    QCOMPARE(box->palette().color(QPalette::Text), marked ? darkRed : plain);
+    QCOMPARE(box->accessibleDescription(), marked ? unreadable : QString());
+    if (marked) {
+        // A failed read writes nothing; what the chain can still work out
+        // from the other boxes' texts it works out as before.
+        QStringList unchanged = sheet;
+        unchanged[static_cast<qsizetype>(fee::fieldIndex(FeeField::net))] = pasted;
+        QCOMPARE(texts(*form), unchanged);
+    }
+    // Only the box with the text that is no amount is marked.
+    for (const FeeField field : fee::kAllFields) {
+        if (field != FeeField::net) {
+            QCOMPARE(form->box(field)->palette().color(QPalette::Text), plain);
+            QCOMPARE(form->box(field)->accessibleDescription(), QString());
+        }
+    }
+
+    then.simulate(box);
+    QCOMPARE(box->text(), after);
+    QCOMPARE(box->palette().color(QPalette::Text), plain);
+    QCOMPARE(box->accessibleDescription(), QString());
+}
+
+void TestAmountBox::markGoesWhenTheBoxIsWrittenForTheUser_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("eraser");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("the eraser empties it") << english << true << QString();
+    QTest::newRow("typing into another box derives it") << english << false << u"1.25"_qs;
+    QTest::newRow("typing into another box derives it in turkish")
+        << turkish << false << u"1,25"_qs;
+}
+
+void TestAmountBox::markGoesWhenTheBoxIsWrittenForTheUser()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, eraser);
+    QFETCH(QString, after);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::brut);
+    const QColor plain = box->palette().color(QPalette::Text);
+    box->setFocus();
+    pasteFromTheKeyboard(box, u"12a"_qs);
+    QCOMPARE(box->accessibleDescription(), unreadable);
+
+    if (eraser) {
+        QTest::mouseClick(form->control(u"Image6"), Qt::LeftButton);
+    } else {
+        QTest::keyClicks(form->box(FeeField::net), u"1"_qs);
+    }
+    QCOMPARE(box->text(), after);
+    QCOMPARE(box->palette().color(QPalette::Text), plain);
+    QCOMPARE(box->accessibleDescription(), QString());
+}
+
+QTEST_MAIN(TestAmountBox)
+#include "tst_amountbox.moc"
