@@ -6,12 +6,10 @@
 # sheet, and the "X" ends it with status 0.
 #
 #   closed-stderr.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../support/x-session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
-mkdir "$session/empty"
 no_desktop_opener
 
 # Clicks the link, types into net and closes with the "X": copy $1 ($2 says

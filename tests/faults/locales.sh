@@ -7,9 +7,8 @@
 # are made here, in a folder of the script's own (LOCPATH).
 #
 #   locales.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../support/x-session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
 export LOCPATH=$session/locales

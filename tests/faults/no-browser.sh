@@ -6,14 +6,11 @@
 # click is first made with a stand-in xdg-open that records the address.
 #
 #   no-browser.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../support/x-session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
 # Nothing the desktop could open an address with, and no bus to ask.
-mkdir "$session/empty"
-no_desktop_opener
 stand_in_opener
 
 # Every visible top-level window on the display.

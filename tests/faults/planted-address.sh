@@ -5,12 +5,10 @@
 # planted file is a program that leaves a mark or a plain document.
 #
 #   planted-address.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../support/x-session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
-no_desktop_opener
 stand_in_opener
 
 for kind in program document; do

@@ -5,9 +5,8 @@
 # stops root too; a read-only folder stops only other users.
 #
 #   runtime-dir.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../support/x-session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
 : >"$session/file"

@@ -7,9 +7,8 @@
 # message box's text; a copy killed with kill -9 is e2e_single_instance's.)
 #
 #   ten-copies.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../support/x-session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 # Ten programs starting side by side on a busy machine take their time.
 wait_tries=300
 start_xvfb

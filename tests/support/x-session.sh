@@ -31,9 +31,11 @@
 #   box_reads WINDOW NAME TEXT  whether that box comes to read TEXT; what it
 #                             was last seen to read in $seen
 #   no_desktop_opener         leaves the program no session bus and no browser
-#                             settings: only an xdg-open on PATH could open an address
-#   stand_in_opener           makes $session/handler/xdg-open, which writes the
-#                             address it is handed into $session/opened
+#                             settings: only an xdg-open on PATH could open an
+#                             address; $session/empty is a PATH without one
+#   stand_in_opener           no_desktop_opener, and $session/handler/xdg-open,
+#                             which writes the address it is handed into
+#                             $session/opened
 #
 # The controls' places come from the window itself through the build's
 # control-places tool, named by TOVEL_CONTROL_PLACES (tovel_add_test sets it).
@@ -222,11 +224,13 @@ box_reads() {
 }
 
 no_desktop_opener() {
+    mkdir -p "$session/empty"
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/no-bus
     unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP SNAP
 }
 
 stand_in_opener() {
+    no_desktop_opener
     mkdir -p "$session/handler"
     cat >"$session/handler/xdg-open" <<EOF
 #!/bin/sh

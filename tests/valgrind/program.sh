@@ -6,9 +6,8 @@
 # a block definitely lost.
 #
 #   program.sh PROGRAM MEMCHECK...
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../support/x-session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 shift
 memcheck=("$@")
 # The program starts and ends many times slower under valgrind.
