@@ -23,7 +23,8 @@
 #   windows_of PID            the visible top-level windows of PID, one a line
 #   window_of PID             the first of them; fails while there is none
 #   window_size WINDOW        WIDTHxHEIGHT
-#   calculator_of PID         whether PID shows the calculator window (at 96 dpi)
+#   is_calculator WINDOW      whether WINDOW is the calculator window (at 96 dpi)
+#   calculator_of PID         whether PID shows it
 #   control_place NAME        LEFT TOP WIDTH HEIGHT of a layout control, in pixels
 #   click_control WINDOW NAME [XDOTOOL CLICK ARGS]   clicks its middle (button 1)
 #   box_text WINDOW NAME      the text of an amount box, read through the
