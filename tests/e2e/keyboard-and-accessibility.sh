@@ -11,20 +11,11 @@
 #     "Kapat" ends the program with status 0.
 #
 #   dbus-run-session -- keyboard-and-accessibility.sh PROGRAM
-set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb-session.sh"
+source "$here/../support/x-session.sh"
 start_xvfb 96
 atspi=(/usr/bin/python3 "$here/atspi.py")
-
-fail() {
-    echo "FAIL: $*"
-    for log in "$session"/*.log; do
-        [[ -s $log ]] && { echo "--- ${log##*/}"; cat "$log"; }
-    done
-    exit 1
-}
 
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
 # Started before the program, as a desktop with a screen reader has it;
@@ -41,11 +32,10 @@ wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "
 sleep 1
 
 start_program() {
-    "$program" >"$session/program.log" 2>&1 &
-    pid=$!
-    started_pids+=("$pid")
-    wait_for sh -c "xdotool search --onlyvisible --pid $pid | grep -q ." || fail "no window appeared"
-    window=$(xdotool search --onlyvisible --pid "$pid" | head -n1)
+    start_copy program.log
+    pid=$last_pid
+    wait_for window_of "$pid" || fail "no window appeared"
+    window=$(window_of "$pid")
     wait_for "${atspi[@]}" texts "$pid" || fail "the program did not reach the accessibility bus"
 }
 
@@ -59,12 +49,8 @@ texts_are() {
 
 # Waits for the program to end by itself and checks its status.
 ended_with_zero() {
-    local ended= status=0
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
-        sleep 0.1
-    done
-    [[ -n $ended ]] || fail "$1 did not end the program"
+    local status=0
+    ended_within "$pid" || fail "$1 did not end the program"
     wait "$pid" || status=$?
     [[ $status -eq 0 ]] || fail "$1 ended the program with status $status"
     started_pids=("${started_pids[@]/$pid/}")

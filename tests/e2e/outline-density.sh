@@ -8,27 +8,15 @@
 # ellipse, the same pixels at every density.
 #
 #   outline-density.sh PROGRAM
-set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb-session.sh"
+source "$here/../support/x-session.sh"
 start_xvfb 96
-
-fail() {
-    echo "FAIL: $*"
-    [[ -s $session/program.log ]] && { echo "--- program.log"; cat "$session/program.log"; }
-    exit 1
-}
-
-window_of() {
-    xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1
-}
 
 # The shape of the program's window started with the environment "$@".
 shape_with() {
-    env "$@" "$program" >"$session/program.log" 2>&1 &
-    local pid=$! window
-    started_pids+=("$pid")
+    start_copy program.log "$@"
+    local pid=$last_pid window
     wait_for window_of "$pid" || fail "no window with $*"
     window=$(window_of "$pid")
     /usr/bin/python3 "$here/window-shape.py" "$window" || fail "the shape with $* is not mirrored"

@@ -9,20 +9,13 @@
 # At DPI 120 Qt is told the screen's density through QT_FONT_DPI, as a
 # desktop's font setting would; set QT_ENABLE_HIGHDPI_SCALING=0 to have it
 # reach the program as a logical dpi instead of a device pixel ratio.
-set -euo pipefail
 program=$1 out=$2 dpi=${3:-96} typed=${4:-}
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb "$dpi"
 
-QT_FONT_DPI=$dpi "$program" >"$session/program.log" 2>&1 &
-started_pids+=($!)
-if ! wait_for xdotool search --onlyvisible --name '^Tovel Ajans$'; then
-    echo "FAIL: no window appeared" >&2
-    cat "$session/program.log" >&2
-    exit 1
-fi
-window=$(xdotool search --onlyvisible --name '^Tovel Ajans$' | head -n1)
+start_copy program.log QT_FONT_DPI="$dpi"
+wait_for window_of "$last_pid" || fail "no window appeared"
+window=$(window_of "$last_pid")
 xdotool windowmove "$window" 20 20
 if [[ -n $typed ]]; then
     xdotool windowfocus --sync "$window"

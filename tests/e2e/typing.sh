@@ -22,10 +22,9 @@
 #   eraser             a click on the eraser
 #   mark:BOX:on|off    whether the box shows its text in dark red
 #   clipboardis:TEXT   the clipboard holds TEXT
-set -euo pipefail
 program=$1 desktop=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb-session.sh"
+source "$here/../support/x-session.sh"
 source "$here/../../scripts/lib/locales.sh"
 
 case $desktop in
@@ -46,67 +45,18 @@ fail_row() {
     failures=$((failures + 1))
 }
 
-"$program" >"$session/program.log" 2>&1 &
-started_pids+=($!)
-program_pid=$!
-wait_for xdotool search --onlyvisible --pid "$program_pid" || {
-    echo "FAIL: no window"
-    cat "$session/program.log"
-    exit 1
-}
-window=$(xdotool search --onlyvisible --pid "$program_pid" | head -n1)
+start_copy program.log
+program_pid=$last_pid
+wait_for window_of "$program_pid" || fail "no window"
+window=$(window_of "$program_pid")
 xdotool windowmove --sync "$window" 0 0
-
-# Each box's place in twips (left, top, width, height), as the window's
-# layout has it; at 96 dpi a pixel is 15 twips.
-declare -A places=(
-    [net]="1320 1200 2415 285" [brut]="1320 1920 2415 285" [stopaj]="1320 1560 2415 285"
-    [ajans]="1320 2280 2415 285" [toplam]="1320 2640 2415 285" [kdv]="1320 3000 2415 285"
-    [geneltoplam]="1320 3360 2415 360" [Image6]="135 3840 240 195"
-)
 boxes=(net brut stopaj ajans toplam kdv geneltoplam)
 
-# The pixel rectangle of control $1 as WxH+X+Y, and its centre as "X Y".
+# The pixel rectangle of control $1 as WxH+X+Y.
 rectangle() {
     local left top width height
-    read -r left top width height <<<"${places[$1]}"
-    echo "$((width / 15))x$((height / 15))+$((left / 15))+$((top / 15))"
-}
-centre() {
-    local left top width height
-    read -r left top width height <<<"${places[$1]}"
-    echo "$(((left + width / 2) / 15)) $(((top + height / 2) / 15))"
-}
-
-# xdotool's --sync waits for a motion, so the pointer first leaves for a
-# corner outside the window.
-click_on() {
-    xdotool mousemove 600 460 mousemove --sync --window "$window" $(centre "$1") click "${2:-1}"
-}
-
-primary() {
-    xclip -o -selection primary 2>/dev/null
-}
-
-# Whether box $1 reads $2: a triple click selects all of its text, which
-# X11 makes the primary selection. The double click on the way selects a
-# word only, so the selection is waited for. An empty box selects nothing
-# and leaves the sentinel in place. What the box was last seen to read is
-# left in $seen.
-box_reads() {
-    local sentinel="(nothing selected)" tries=40
-    # xclip stays to serve the selection: it must not hold the caller's output.
-    printf '%s' "$sentinel" | xclip -i -selection primary >/dev/null 2>&1
-    xdotool mousemove 600 460 mousemove --sync --window "$window" $(centre "$1") \
-        click --repeat 3 --delay 60 1
-    [[ -z $2 ]] && tries=10
-    for _ in $(seq "$tries"); do
-        seen=$(primary)
-        [[ $seen == "$sentinel" ]] && seen=
-        [[ -n $2 && $seen == "$2" ]] && return 0
-        sleep 0.05
-    done
-    [[ $seen == "$2" ]]
+    read -r left top width height <<<"$(control_place "$1")"
+    echo "${width}x${height}+${left}+${top}"
 }
 
 # The count of pixels of box $1 in the window's dark red, #C00000, or
@@ -119,18 +69,18 @@ red_pixels() {
 act() {
     local action=$1 argument box state keys
     case $action in
-    click:*) click_on "${action#click:}" ;;
+    click:*) click_control "$window" "${action#click:}" ;;
     type:*) xdotool type --delay 40 "${action#type:}" ;;
     key:*)
         IFS=, read -ra keys <<<"${action#key:}"
         xdotool key --delay 40 "${keys[@]}"
         ;;
     primary:*) printf '%s' "${action#primary:}" | xclip -i -selection primary >/dev/null 2>&1 ;;
-    middle:*) click_on "${action#middle:}" 2 ;;
+    middle:*) click_control "$window" "${action#middle:}" 2 ;;
     clipboard:*) printf '%s' "${action#clipboard:}" | xclip -i -selection clipboard >/dev/null 2>&1 ;;
     menu:*)
-        click_on "${action#menu:}" 3
-        wait_for eval '[[ $(xdotool search --onlyvisible --pid '"$program_pid"' | wc -l) -gt 1 ]]' ||
+        click_control "$window" "${action#menu:}" 3
+        wait_for eval '[[ $(windows_of "$program_pid" | wc -l) -gt 1 ]]' ||
             fail_row "no context menu"
         ;;
     keydown:*) xdotool keydown "${action#keydown:}" ;;
@@ -138,9 +88,9 @@ act() {
     reads:*)
         argument=${action#reads:}
         box=${argument%%:*}
-        box_reads "$box" "${argument#*:}" || fail_row "$box reads '$seen' then, not '${argument#*:}'"
+        box_reads "$window" "$box" "${argument#*:}" || fail_row "$box reads '$seen' then, not '${argument#*:}'"
         ;;
-    eraser) click_on Image6 ;;
+    eraser) click_control "$window" Image6 ;;
     mark:*)
         argument=${action#mark:}
         box=${argument%%:*} state=${argument#*:}
@@ -174,7 +124,7 @@ row() {
     done
     sleep 0.2
     for i in "${!boxes[@]}"; do
-        box_reads "${boxes[i]}" "${expected[i]:-}" ||
+        box_reads "$window" "${boxes[i]}" "${expected[i]:-}" ||
             fail_row "${boxes[i]} reads '$seen', not '${expected[i]:-}'"
     done
     ((failures > failed_before)) || echo "ok: $row_name"

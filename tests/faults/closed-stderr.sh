@@ -6,49 +6,26 @@
 # sheet, and the "X" ends it with status 0.
 #
 #   closed-stderr.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
-mkdir "$session/empty"
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/no-bus
-unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP SNAP
-
-calculator_of() {
-    local window
-    window=$(windows_of "$1")
-    [[ -n $window ]] && is_calculator "$window"
-}
-
-primary_is() {
-    [[ $(xclip -o -selection primary 2>/dev/null) == "$1" ]]
-}
-
-# Whether the box at $2, $3 twips of window $1 reads $4 (see no-browser.sh).
-box_reads() {
-    move_to "$1" "$2" "$3"
-    xdotool click --repeat 3 --delay 60 1
-    wait_for primary_is "$4"
-}
+no_desktop_opener
 
 # Clicks the link, types into net and closes with the "X": copy $1 ($2 says
 # how it was started) must come through all three.
 use_and_close() {
     local pid=$1 how=$2 window status
     wait_for calculator_of "$pid" || fail "$how: no calculator window"
-    window=$(windows_of "$pid")
-    # Label10, the link, at 2040, 3840 twips, 1455 × 375.
-    click_twips "$window" 2400 3990
+    window=$(window_of "$pid")
+    click_control "$window" Label10
     sleep 1
     kill -0 "$pid" 2>/dev/null || fail "$how: the program ended after the click"
-    # net at 1320, 1200 twips and brut at 1320, 1920, each 2415 × 285.
-    click_twips "$window" 2527 1342
+    click_control "$window" net
     xdotool windowfocus --sync "$window" type --delay 50 100
-    box_reads "$window" 2527 1342 100 || fail "$how: net does not read 100 after typing"
-    box_reads "$window" 2527 2062 125.00 || fail "$how: brut was not derived after the click"
-    # Label13, the "X", at 3435, 270 twips, 105 × 195.
-    click_twips "$window" 3487 367
+    box_reads "$window" net 100 || fail "$how: net does not read 100 after typing"
+    box_reads "$window" brut 125.00 || fail "$how: brut was not derived after the click"
+    click_control "$window" Label13
     ended_within "$pid" || fail "$how: the \"X\" did not end the program"
     status=0
     wait "$pid" || status=$?

@@ -7,9 +7,8 @@
 # are made here, in a folder of the script's own (LOCPATH).
 #
 #   locales.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
 export LOCPATH=$session/locales
@@ -19,47 +18,19 @@ for name in de_CH fr_FR ar_EG tr_TR en_US; do
         [[ -d $LOCPATH/$name.UTF-8 ]] || fail "localedef could not make $name.UTF-8"
 done
 
-calculator_of() {
-    local window
-    window=$(windows_of "$1")
-    [[ -n $window ]] && is_calculator "$window"
-}
-
-primary() {
-    xclip -o -selection primary 2>/dev/null
-}
-
-primary_is_not() {
-    [[ $(primary) != "$1" ]]
-}
-
-# The text of the box at $2, $3 twips of window $1: a triple click selects
-# all of it, which X11 makes the primary selection. A click moves no amount
-# and releases no key. An empty box selects nothing, so the selection is
-# first set to a mark that no box shows.
-read_box() {
-    printf '@none@' | xclip -i -selection primary
-    move_to "$1" "$2" "$3"
-    xdotool click --repeat 3 --delay 60 1
-    if wait_tries=20 wait_for primary_is_not '@none@'; then
-        primary
-    fi
-}
-
-# The boxes' places, 2415 twips wide from 1320: net, brut, stopaj, ajans,
-# toplam, kdv, geneltoplam (their tops plus half their heights).
-rows=(1342 2062 1702 2422 2782 3142 3540)
+# The boxes in the order the sheet is written down.
+boxes=(net brut stopaj ajans toplam kdv geneltoplam)
 
 sheet() {
-    local row
-    for row in "${rows[@]}"; do
-        printf '%s|' "$(read_box "$1" 2527 "$row")"
+    local box
+    for box in "${boxes[@]}"; do
+        printf '%s|' "$(box_text "$1" "$box")"
     done
 }
 
-# Types a digit at the end of the box at row $2 and erases it again.
+# Types a digit at the end of box $2 and erases it again.
 touch_box() {
-    click_twips "$1" 2527 "$2"
+    click_control "$1" "$2"
     xdotool key --delay 80 End type --delay 80 7
     xdotool key --delay 80 BackSpace
 }
@@ -67,21 +38,20 @@ touch_box() {
 check() {
     local how=$1 pid window typed brut grand
     shift
-    env -u LC_ALL "$@" "$program" >"$session/locale.log" 2>&1 &
-    pid=$!
-    started_pids+=("$pid")
+    start_copy locale.log -u LC_ALL "$@"
+    pid=$last_pid
     wait_for calculator_of "$pid" || fail "$how: no calculator window"
-    window=$(windows_of "$pid")
-    click_twips "$window" 2527 1342
+    window=$(window_of "$pid")
+    click_control "$window" net
     xdotool windowfocus --sync "$window" type --delay 80 1234567
     typed=$(sheet "$window")
     [[ $typed == 1234567\|?* ]] || fail "$how: the sheet after typing reads $typed"
     [[ $typed != *'||'* ]] || fail "$how: a box is empty after typing: $typed"
-    touch_box "$window" "${rows[1]}"
+    touch_box "$window" brut
     brut=$(sheet "$window")
     [[ ${brut#*|} == "${typed#*|}" ]] ||
         fail "$how: derived from brut the sheet reads $brut, after typing $typed"
-    touch_box "$window" "${rows[6]}"
+    touch_box "$window" geneltoplam
     grand=$(sheet "$window")
     [[ $grand == "$brut" ]] ||
         fail "$how: derived from geneltoplam the sheet reads $grand, from brut $brut"

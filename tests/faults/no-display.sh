@@ -5,9 +5,8 @@
 # serves; Wayland asked for with no compositor.
 #
 #   no-display.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 
 # A display number that nothing serves: far above the ones Xvfb -displayfd
 # hands out, and with neither a socket nor a lock file.

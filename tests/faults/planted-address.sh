@@ -5,25 +5,11 @@
 # planted file is a program that leaves a mark or a plain document.
 #
 #   planted-address.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
-mkdir "$session/handler"
-cat >"$session/handler/xdg-open" <<EOF
-#!/bin/sh
-printf '%s\n' "\$@" > "$session/opened"
-EOF
-chmod +x "$session/handler/xdg-open"
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/no-bus
-unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP SNAP
-
-calculator_of() {
-    local window
-    window=$(windows_of "$1")
-    [[ -n $window ]] && is_calculator "$window"
-}
+stand_in_opener
 
 for kind in program document; do
     folder=$session/$kind
@@ -40,9 +26,8 @@ for kind in program document; do
     cd "$session"
     pid=$last_pid
     wait_for calculator_of "$pid" || fail "$kind: no calculator window"
-    window=$(windows_of "$pid")
-    # Label10, the link, at 2040, 3840 twips, 1455 × 375.
-    click_twips "$window" 2400 3990
+    window=$(window_of "$pid")
+    click_control "$window" Label10
     wait_for test -s "$session/opened" || fail "$kind: the click on the link reached no opener"
     [[ $(cat "$session/opened") == http://tovelajans.example ]] ||
         fail "$kind: the opener was handed $(cat "$session/opened")"

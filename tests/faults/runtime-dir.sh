@@ -5,9 +5,8 @@
 # stops root too; a read-only folder stops only other users.
 #
 #   runtime-dir.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 start_xvfb
 
 : >"$session/file"
@@ -16,12 +15,6 @@ mkdir -m 700 "$session/tmp"
 mkdir -m 700 "$session/planted"
 # The lock is named after the executable.
 ln -s "$session/planted-target" "$session/planted/$(basename "$program").lock"
-
-calculator_of() {
-    local window
-    window=$(windows_of "$1")
-    [[ -n $window ]] && is_calculator "$window"
-}
 
 # Starts the program with the given XDG_RUNTIME_DIR and TMPDIR (Qt falls
 # back to $TMPDIR/runtime-$USER when the first is unusable) and checks that
@@ -62,8 +55,8 @@ starts_with "runtime folder below a file, fallback in the temporary folder" \
 first=$started
 XDG_RUNTIME_DIR=$session/file/runtime TMPDIR=$session/tmp start_copy "fallback-second.log"
 second=$last_pid
-wait_for eval '[[ -n $(windows_of "$second") ]]' || fail "the second start showed nothing"
-! is_calculator "$(windows_of "$second")" || fail "the fallback lock let a second window open"
+wait_for window_of "$second" || fail "the second start showed nothing"
+! is_calculator "$(window_of "$second")" || fail "the fallback lock let a second window open"
 stop "$second"
 stop "$first"
 echo "the program started with every unusable runtime folder"

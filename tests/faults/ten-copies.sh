@@ -7,9 +7,8 @@
 # message box's text; a copy killed with kill -9 is e2e_single_instance's.)
 #
 #   ten-copies.sh PROGRAM
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 # Ten programs starting side by side on a busy machine take their time.
 wait_tries=300
 start_xvfb
@@ -63,8 +62,7 @@ done
 kill -0 "$calculator_pid" 2>/dev/null || fail "the copy with the window ended"
 [[ $(windows_of "$calculator_pid") == "$calculator" ]] || fail "the calculator window went away"
 
-# Label13, the "X", at 3435, 270 twips, 105 × 195.
-click_twips "$calculator" 3487 367
+click_control "$calculator" Label13
 ended_within "$calculator_pid" || fail "the window's X did not end the program"
 status=0
 wait "$calculator_pid" || status=$?

@@ -6,9 +6,8 @@
 # a block definitely lost.
 #
 #   program.sh PROGRAM MEMCHECK...
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../faults/session.sh"
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x-session.sh"
 shift
 memcheck=("$@")
 # The program starts and ends many times slower under valgrind.
@@ -35,19 +34,17 @@ ended_with_zero() {
 
 start_checked_copy first
 first=$last_pid
-wait_for eval '[[ -n $(windows_of "$first") ]] && is_calculator "$(windows_of "$first")"' ||
-    fail "the first copy opened no window"
-window=$(windows_of "$first")
+wait_for calculator_of "$first" || fail "the first copy opened no window"
+window=$(window_of "$first")
 
 start_checked_copy second
 second=$last_pid
-wait_for eval '[[ -n $(windows_of "$second") ]]' || fail "the second copy showed nothing"
-xdotool windowfocus --sync "$(windows_of "$second")" key --clearmodifiers Return
+wait_for window_of "$second" || fail "the second copy showed nothing"
+xdotool windowfocus --sync "$(window_of "$second")" key --clearmodifiers Return
 ended_with_zero "$second" "the second copy" second
 
-# net at 1320, 1200 twips; Label13, the "X", at 3435, 270.
-click_twips "$window" 2527 1342
+click_control "$window" net
 xdotool windowfocus --sync "$window" type --delay 100 100
-click_twips "$window" 3487 367
+click_control "$window" Label13
 ended_with_zero "$first" "the first copy" first
 echo "both copies ran under memcheck without an error or a definite leak"
