@@ -111,8 +111,9 @@ void passOnHeldMessages()
 void openStandardDescriptors()
 {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
             continue;
+        }
         // The lowest free descriptor is this one, as those below are open.
         const int opened = ::open("/dev/null", O_RDWR);
         if (opened != fd && opened >= 0) {

@@ -25,17 +25,20 @@ bool isDefaultVerb(const QString &operation)
 bool hasScheme(const QString &file)
 {
     const qsizetype colon = file.indexOf(u':');
-    if (colon < 2)
+    if (colon < 2) {
         return false;
+    }
     const auto isLetter = [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     };
-    if (!isLetter(file.at(0)))
+    if (!isLetter(file.at(0))) {
         return false;
+    }
     for (qsizetype i = 1; i < colon; ++i) {
         const QChar c = file.at(i);
-        if (!isLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+        if (!isLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.') {
             return false;
+        }
     }
     return true;
 }
@@ -52,10 +55,12 @@ bool isAbsolute(const QString &path)
 // decides what a click opens or starts.
 std::optional<QFileInfo> locate(const QString &file, const QString &directory)
 {
-    if (isAbsolute(file))
+    if (isAbsolute(file)) {
         return QFileInfo(file);
-    if (!directory.isEmpty())
+    }
+    if (!directory.isEmpty()) {
         return QFileInfo(directory + u'/' + file);
+    }
     return std::nullopt;
 }
 
@@ -69,8 +74,9 @@ qint32 startProgram(const QFileInfo &program, const QString &parameters, const Q
     QProcess process;
     process.setProgram(program.absoluteFilePath());
     process.setArguments(QProcess::splitCommand(parameters));
-    if (!directory.isEmpty())
+    if (!directory.isEmpty()) {
         process.setWorkingDirectory(QFileInfo(directory).absoluteFilePath());
+    }
     // The file, its folder and the working folder were found above, so an
     // exec that still fails met a file the system cannot run.
     return process.startDetached() ? shellresult::kAccepted : shellresult::kBadFormat;
@@ -82,25 +88,33 @@ qint32 DesktopShellExecute::execute(WId, const QString &operation, const QString
                                     const QString &parameters, const QString &directory, qint32)
 {
     try {
-        if (!isDefaultVerb(operation))
+        if (!isDefaultVerb(operation)) {
             return shellresult::kNoAssociation;
-        if (file.isEmpty())
+        }
+        if (file.isEmpty()) {
             return shellresult::kFileNotFound;
+        }
         // A relative Directory would again be the current folder's say.
-        if (!directory.isEmpty() && (!isAbsolute(directory) || !QFileInfo(directory).isDir()))
+        if (!directory.isEmpty() && (!isAbsolute(directory) || !QFileInfo(directory).isDir())) {
             return shellresult::kPathNotFound;
+        }
 
-        if (hasScheme(file))
+        if (hasScheme(file)) {
             return openWithDesktop(QUrl(file));
+        }
         const std::optional<QFileInfo> target = locate(file, directory);
-        if (!target)
+        if (!target) {
             return shellresult::kFileNotFound;
-        if (!target->exists())
+        }
+        if (!target->exists()) {
             return target->dir().exists() ? shellresult::kFileNotFound : shellresult::kPathNotFound;
-        if (target->isFile() && target->isExecutable())
+        }
+        if (target->isFile() && target->isExecutable()) {
             return startProgram(*target, parameters, directory);
-        if (!target->isReadable())
+        }
+        if (!target->isReadable()) {
             return shellresult::kAccessDenied;
+        }
         return openWithDesktop(QUrl::fromLocalFile(target->absoluteFilePath()));
     } catch (const std::bad_alloc &) {
         return shellresult::kNotEnoughMemory;

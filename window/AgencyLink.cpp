@@ -17,8 +17,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return link()->text();
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -103,8 +104,9 @@ void AgencyLink::mouseMoveEvent(QMouseEvent *event)
 void AgencyLink::setUnderline(bool on)
 {
     QFont font = this->font();
-    if (font.underline() == on)
+    if (font.underline() == on) {
         return;
+    }
     font.setUnderline(on);
     setFont(font);
 }

@@ -74,8 +74,9 @@ bool ShellOpen(const QString &File, qint32 ShowCmd, const QString &Parameters,
     // A statement that fails is skipped and the next one runs, so each step
     // stands on its own; nothing reaches the caller but the result and Err.
     try {
-        if (File.toUpper().contains(u".EXE"))
+        if (File.toUpper().contains(u".EXE")) {
             ShowCmd = platform::SW_HIDE;
+        }
     } catch (...) {
     }
     platform::Err().clear();
@@ -84,16 +85,18 @@ bool ShellOpen(const QString &File, qint32 ShowCmd, const QString &Parameters,
     // memory.
     qint32 r = 0;
     try {
-        if (Parameters.isEmpty() && Directory.isEmpty())
+        if (Parameters.isEmpty() && Directory.isEmpty()) {
             r = shell.execute(Owner, Operation, File, QString(), QString(),
                               platform::SW_SHOWNORMAL);
-        else
+        } else {
             r = shell.execute(Owner, Operation, File, Parameters, Directory, ShowCmd);
+        }
     } catch (...) {
     }
 
-    if (r > kLastFailure || r < 0)
+    if (r > kLastFailure || r < 0) {
         return true;
+    }
     try {
         recordShellError(r);
     } catch (...) {

@@ -112,8 +112,9 @@ void TestDesktopShellExecute::cleanup()
 QStringList TestDesktopShellExecute::leftovers() const
 {
     QStringList found;
-    for (const QString &folder : {m_work.path(), m_work.filePath(u"folder "_s + kHostileName)})
+    for (const QString &folder : {m_work.path(), m_work.filePath(u"folder "_s + kHostileName)}) {
         found += QDir(folder).entryList({u"pwned*"_s}, QDir::Files);
+    }
     return found;
 }
 
@@ -295,8 +296,9 @@ void TestDesktopShellExecute::failuresAreTheShellsCodes()
     QFETCH(QString, directory);
     QFETCH(qint32, code);
 
-    if (code == shellresult::kAccessDenied && ::geteuid() == 0)
+    if (code == shellresult::kAccessDenied && ::geteuid() == 0) {
         QSKIP("root reads every file");
+    }
     QCOMPARE(m_shell.execute(0, operation, file, {}, directory, 1), code);
     QVERIFY(!m_handler.arguments());
 }

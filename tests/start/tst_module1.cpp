@@ -174,8 +174,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto *form = qobject_cast<Form1 *>(watched))
+            if (auto *form = qobject_cast<Form1 *>(watched)) {
                 form->hide();
+            }
         }
         return false;
     }

@@ -41,8 +41,9 @@ public:
                    const QString &parameters, const QString &directory, qint32 showCmd) override
     {
         calls.append({owner, operation, file, parameters, directory, showCmd});
-        if (throws)
+        if (throws) {
             throw std::bad_alloc();
+        }
         return result;
     }
 

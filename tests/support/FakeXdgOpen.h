@@ -15,14 +15,16 @@ namespace testing {
 inline std::optional<QStringList> readRecordedArguments(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
+    }
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     bool isNumber = false;
     const qsizetype count = lines.value(0).toInt(&isNumber);
     // A complete record ends with the newline after its last argument.
-    if (!isNumber || lines.size() != count + 2 || !lines.constLast().isEmpty())
+    if (!isNumber || lines.size() != count + 2 || !lines.constLast().isEmpty()) {
         return std::nullopt;
+    }
     return lines.mid(1, count);
 }
 
@@ -30,8 +32,9 @@ inline std::optional<QStringList> readRecordedArguments(const QString &path)
 inline bool writeScript(const QString &path, const QByteArray &body)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
         return false;
+    }
     file.write("#!/bin/sh\n" + body);
     file.close();
     return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -79,21 +82,24 @@ public:
     {
         if (QFile::exists(path(u"arguments"))) {
             QFile release(path(u"release"));
-            if (release.open(QIODevice::WriteOnly))
+            if (release.open(QIODevice::WriteOnly)) {
                 static_cast<void>(
                     QTest::qWaitFor([this] { return QFile::exists(path(u"finished")); }, 10000));
+            }
         }
-        for (const QStringView name : {u"arguments", u"release", u"finished"})
+        for (const QStringView name : {u"arguments", u"release", u"finished"}) {
             QFile::remove(path(name));
+        }
     }
 
     /// Takes the handler off the desktop, or puts it back.
     void setInstalled(bool installed)
     {
-        if (installed)
+        if (installed) {
             QFile::rename(path(u"xdg-open.off"), path(u"xdg-open"));
-        else
+        } else {
             QFile::rename(path(u"xdg-open"), path(u"xdg-open.off"));
+        }
     }
 
 private:
@@ -108,8 +114,9 @@ private:
 inline void makeOnlyHandler(const FakeXdgOpen &handler)
 {
     qputenv("PATH", QFile::encodeName(handler.folder()));
-    for (const char *name : {"BROWSER", "DEFAULT_BROWSER", "SNAP", "XDG_CURRENT_DESKTOP"})
+    for (const char *name : {"BROWSER", "DEFAULT_BROWSER", "SNAP", "XDG_CURRENT_DESKTOP"}) {
         qunsetenv(name);
+    }
 }
 
 } // namespace testing

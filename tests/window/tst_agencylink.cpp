@@ -72,8 +72,9 @@ struct LinkForm
         : shell(answer)
     {
         EarlyScreenReader reader;
-        if (accessibility == Accessibility::AskedWhileBuilt)
+        if (accessibility == Accessibility::AskedWhileBuilt) {
             QCoreApplication::instance()->installEventFilter(&reader);
+        }
         form.emplace(fee::NumberSeparators{}, 15, 15, shell);
         QCoreApplication::instance()->removeEventFilter(&reader);
         link = static_cast<QLabel *>(form->control(u"Label10"));
@@ -83,12 +84,15 @@ struct LinkForm
 
     QPoint at(const QString &place) const
     {
-        if (place == u"link")
+        if (place == u"link") {
             return link->geometry().center();
-        if (place == u"picture")
+        }
+        if (place == u"picture") {
             return form->control(u"Image2")->geometry().center();
-        if (place == u"box")
+        }
+        if (place == u"box") {
             return form->box(fee::FeeField::kdv)->geometry().center();
+        }
         return {150, 15}; // bare background
     }
 
@@ -152,8 +156,9 @@ void TestAgencyLink::hover()
     const QPoint corner(200, 10);
     QVERIFY(fixture.form->childAt(corner) == nullptr);
     QTest::mouseMove(&*fixture.form, corner);
-    for (const QString &place : path)
+    for (const QString &place : path) {
         QTest::mouseMove(&*fixture.form, fixture.at(place));
+    }
     QCOMPARE(fixture.link->font().underline(), underlined);
 }
 
