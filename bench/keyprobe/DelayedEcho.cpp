@@ -1,12 +1,10 @@
+#include "bench/xwatch/WindowWatch.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <memory>
 #include <string>
 
 // A window that answers each key press with a known delay, to check what
@@ -17,17 +15,7 @@
 //     usage: delayed_echo DELAY
 namespace {
 
-struct FreeDeleter
-{
-    void operator()(void *block) const { std::free(block); }
-};
-
-long long monotonicMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000LL + now.tv_nsec / 1'000'000LL;
-}
+constexpr long long kNanosecondsPerMillisecond = 1'000'000LL;
 
 constexpr std::uint16_t kWidth = 160;
 constexpr std::uint16_t kHeight = 60;
@@ -42,18 +30,12 @@ int main(int argc, char *argv[])
     }
     const long long delay = std::stoll(argv[1]);
 
-    int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "delayed_echo: cannot open the display\n");
-        xcb_disconnect(connection);
+    const bench::Display display = bench::openDisplay("delayed_echo");
+    if (display.connection == nullptr) {
         return 1;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int skip = 0; skip < screenNumber && screens.rem > 0; ++skip) {
-        xcb_screen_next(&screens);
-    }
-    const xcb_screen_t &screen = *screens.data;
+    xcb_connection_t *connection = display.connection;
+    const xcb_screen_t &screen = *display.screen;
 
     const xcb_window_t window = xcb_generate_id(connection);
     const std::uint32_t values[] = {screen.white_pixel,
@@ -75,27 +57,30 @@ int main(int argc, char *argv[])
 
     long long due = -1;
     for (;;) {
-        while (std::unique_ptr<xcb_generic_event_t, FreeDeleter> event{
-            xcb_poll_for_event(connection)}) {
+        while (bench::XcbPointer<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) {
             const std::uint8_t type = event->response_type & 0x7f;
             if (type == XCB_EXPOSE) {
                 paint(whole);
             } else if (type == XCB_KEY_PRESS) {
                 paint(mark);
                 if (delay > 0) {
-                    due = monotonicMilliseconds() + delay;
+                    due = bench::monotonicNanoseconds() + delay * kNanosecondsPerMillisecond;
                 }
             }
         }
         if (xcb_connection_has_error(connection) != 0) {
             break;
         }
-        if (due >= 0 && monotonicMilliseconds() >= due) {
+        const long long now = bench::monotonicNanoseconds();
+        if (due >= 0 && now >= due) {
             paint(mark);
             due = -1;
         }
         pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
-        const long long wait = due < 0 ? -1 : std::max(0LL, due - monotonicMilliseconds());
+        // Rounded up, so that the second mark never comes before its delay.
+        const long long wait =
+            due < 0 ? -1
+                    : (due - now + kNanosecondsPerMillisecond - 1) / kNanosecondsPerMillisecond;
         poll(&watched, 1, static_cast<int>(wait));
     }
     xcb_disconnect(connection);

@@ -235,19 +235,13 @@ private:
 
 int main()
 {
-    int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "key_probe: cannot open the display\n");
-        xcb_disconnect(connection);
+    const bench::Display display = bench::openDisplay("key_probe");
+    if (display.connection == nullptr) {
         return 2;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int skip = 0; skip < screenNumber && screens.rem > 0; ++skip) {
-        xcb_screen_next(&screens);
-    }
+    xcb_connection_t *connection = display.connection;
     Probe probe(connection);
-    if (!probe.start(screens.data->root)) {
+    if (!probe.start(display.screen->root)) {
         xcb_disconnect(connection);
         return 2;
     }

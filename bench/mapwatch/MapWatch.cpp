@@ -19,20 +19,13 @@
 // (no polling) and ends when the server goes away.
 int main()
 {
-    int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "map_watch: cannot open the display\n");
-        xcb_disconnect(connection);
+    const bench::Display display = bench::openDisplay("map_watch");
+    if (display.connection == nullptr) {
         return 2;
     }
-
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int skip = 0; skip < screenNumber && screens.rem > 0; ++skip) {
-        xcb_screen_next(&screens);
-    }
+    xcb_connection_t *connection = display.connection;
     bench::WindowWatch watch;
-    if (!watch.start(connection, screens.data->root, "map_watch")) {
+    if (!watch.start(connection, display.screen->root, "map_watch")) {
         xcb_disconnect(connection);
         return 2;
     }

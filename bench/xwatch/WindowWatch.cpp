@@ -9,6 +9,22 @@
 
 namespace bench {
 
+Display openDisplay(const char *tool)
+{
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection) != 0) {
+        std::fprintf(stderr, "%s: cannot open the display\n", tool);
+        xcb_disconnect(connection);
+        return {};
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int skip = 0; skip < screenNumber && screens.rem > 0; ++skip) {
+        xcb_screen_next(&screens);
+    }
+    return {connection, screens.data};
+}
+
 long long monotonicNanoseconds()
 {
     timespec now{};

@@ -12,6 +12,17 @@
 // root window, and when what is drawn into them reaches the server.
 namespace bench {
 
+/// A connection to the display named by DISPLAY and its default screen.
+struct Display
+{
+    xcb_connection_t *connection = nullptr;
+    const xcb_screen_t *screen = nullptr;
+};
+
+/// Opens the display, or says on stderr that `tool` cannot and gives a
+/// null connection.
+Display openDisplay(const char *tool);
+
 /// CLOCK_MONOTONIC in nanoseconds, the clock every line the tools print is
 /// stamped with.
 long long monotonicNanoseconds();
