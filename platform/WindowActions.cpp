@@ -14,16 +14,23 @@ namespace platform {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *connection, std::string_view name)
+// The atoms of `names`, asked for together so that they cost one round trip
+// to the server; XCB_ATOM_NONE where the server did not answer.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t *connection,
+                                const std::array<std::string_view, N> &names)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i) {
+        cookies[i] =
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(names[i].size()), names[i].data());
     }
-    const xcb_atom_t result = reply->atom;
-    std::free(reply);
+    std::array<xcb_atom_t, N> result{};
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        result[i] = reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
+        std::free(reply);
+    }
     return result;
 }
 
@@ -47,19 +54,20 @@ void offerNoMinimise(QWidget &window)
     const auto id = static_cast<xcb_window_t>(window.winId());
     // Moving stays for the background drag, closing for the window manager's
     // own close (Alt+F4); no decoration, as the window draws its own.
-    const xcb_atom_t motif = atom(connection, "_MOTIF_WM_HINTS");
+    const auto [motif, property, toolbar, normal] =
+        atoms<4>(connection, {"_MOTIF_WM_HINTS", "_NET_WM_WINDOW_TYPE",
+                              "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_NORMAL"});
     if (motif != XCB_ATOM_NONE) {
         const std::array<uint32_t, 5> hints{kMotifFunctions | kMotifDecorations,
                                             kMotifMove | kMotifClose, 0, 0, 0};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32,
                             static_cast<uint32_t>(hints.size()), hints.data());
     }
-    const xcb_atom_t property = atom(connection, "_NET_WM_WINDOW_TYPE");
-    const std::array<xcb_atom_t, 2> types{atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-                                          atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
-    if (property == XCB_ATOM_NONE || types[0] == XCB_ATOM_NONE || types[1] == XCB_ATOM_NONE) {
+    if (property == XCB_ATOM_NONE || toolbar == XCB_ATOM_NONE || normal == XCB_ATOM_NONE) {
+        xcb_flush(connection);
         return;
     }
+    const std::array<xcb_atom_t, 2> types{toolbar, normal};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(types.size()), types.data());
     xcb_flush(connection);
