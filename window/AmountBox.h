@@ -24,9 +24,6 @@ public:
     /// `separators` are those the box's amounts are read with.
     AmountBox(const fee::NumberSeparators &separators, QWidget *parent);
 
-    /// Whether the text is marked as no amount.
-    bool isUnreadable() const { return m_unreadable; }
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
