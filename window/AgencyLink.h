@@ -29,9 +29,6 @@ class AgencyLink final : public QLabel
 public:
     AgencyLink(const QString &text, platform::ShellExecute &shell, QWidget *parent);
 
-    /// The address the link opens.
-    static QString address();
-
     /// Opens the agency's page.
     void open() const;
 
