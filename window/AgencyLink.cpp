@@ -65,6 +65,11 @@ void makeAccessibleAsLink()
     Q_UNUSED(installed);
 }
 
+QString agencyAddress()
+{
+    return QStringLiteral("http://") + QString::fromUtf16(agency::kWebHost);
+}
+
 } // namespace
 
 AgencyLink::AgencyLink(const QString &text, platform::ShellExecute &shell, QWidget *parent)
@@ -76,16 +81,11 @@ AgencyLink::AgencyLink(const QString &text, platform::ShellExecute &shell, QWidg
     makeAccessibleAsLink();
 }
 
-QString AgencyLink::address()
-{
-    return QStringLiteral("http://") + QString::fromUtf16(agency::kWebHost);
-}
-
 void AgencyLink::open() const
 {
     // The outcome is left alone on purpose: a page that cannot be opened
     // shows nothing and leaves the window as it was.
-    mShellExecute::ShellOpen(address(), platform::SW_SHOWDEFAULT, QString(), QString(),
+    mShellExecute::ShellOpen(agencyAddress(), platform::SW_SHOWDEFAULT, QString(), QString(),
                              QStringLiteral("open"), window()->winId(), m_shell);
 }
 

@@ -17,7 +17,8 @@ class ShellExecute;
 /// reads as a link to accessibility tools, whose press action opens it.
 ///
 ///     auto *link = new AgencyLink(u"tovelajans.example"_s, shell, form);
-///     connect(new ClickFilter(link), &ClickFilter::clicked, link, &AgencyLink::open);
+///     connect(new ClickFilter(link, ClickFilter::Role::own), &ClickFilter::clicked, link,
+///             &AgencyLink::open);
 ///     connect(form, &Form1::backgroundMouseMoved, link, &AgencyLink::leave);
 ///
 /// `shell` must outlive the link.
@@ -27,9 +28,6 @@ class AgencyLink final : public QLabel
 
 public:
     AgencyLink(const QString &text, platform::ShellExecute &shell, QWidget *parent);
-
-    /// The address the link opens.
-    static QString address();
 
     /// Opens the agency's page.
     void open() const;

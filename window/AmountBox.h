@@ -7,8 +7,9 @@
 
 /// One of the seven amount boxes. Every character typed into it, by a key
 /// press or committed by an input method, goes through fee::FilterAmountKey
-/// first. A paste, a cut or an undo through the context menu, the keyboard
-/// or the middle button bypasses the filter; like typing, it raises
+/// first. A paste, a cut or an undo through the context menu, a paste or a
+/// cut from the keyboard (Shift+Insert, Shift+Delete) and a middle-button
+/// paste bypass the filter; like typing, each raises
 /// textEdited(), which is what the sheet is derived on. Writing the text
 /// with setText() raises no textEdited().
 ///
@@ -23,9 +24,6 @@ class AmountBox final : public QLineEdit
 public:
     /// `separators` are those the box's amounts are read with.
     AmountBox(const fee::NumberSeparators &separators, QWidget *parent);
-
-    /// Whether the text is marked as no amount.
-    bool isUnreadable() const { return m_unreadable; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

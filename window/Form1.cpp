@@ -204,8 +204,9 @@ void Form1::SetText(fee::FeeField field, std::string_view text)
 {
     QLineEdit *const target = box(field);
     const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    // A key that leaves an amount as it was (Tab, an arrow, Shift) derives
-    // the same texts again; rewriting them would only lay out and repaint
+    // An edit that leaves the amount as it was (a trailing zero after the
+    // decimal separator, a third decimal that rounds away) derives the same
+    // texts again; rewriting them would only lay out and repaint
     // the boxes for nothing.
     if (target->text() != written) {
         target->setText(written);
@@ -220,11 +221,6 @@ QLineEdit *Form1::box(fee::FeeField field) const
 QWidget *Form1::control(QStringView name) const
 {
     return m_controls[layout::indexOf(name)];
-}
-
-QLabel *Form1::label(QStringView name) const
-{
-    return static_cast<QLabel *>(control(name));
 }
 
 void Form1::clearSheet()
@@ -292,8 +288,8 @@ const QRegion &Form1::deviceOutline()
 
 void Form1::showEvent(QShowEvent *event)
 {
-    // What the window's Load did, now that the native window exists and
-    // before it maps.
+    // The window manager's hints and the X shape apply to the native window,
+    // which exists only now, and must be in place before the window maps.
     platform::offerNoMinimise(*this);
     const qreal ratio = devicePixelRatioF();
     if (!platform::setWindowShape(*this, deviceOutline())) {

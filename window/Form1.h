@@ -15,7 +15,6 @@
 #include <array>
 
 class AmountBox;
-class QLabel;
 class QLineEdit;
 
 /// The calculator window: a frameless, rounded window with the seven amount
@@ -76,7 +75,6 @@ protected:
 private:
     QWidget *makeControl(const layout::Control &control, platform::ShellExecute &shell);
     QRect toPixels(const layout::Twips &twips) const;
-    QLabel *label(QStringView name) const;
     bool onBackground(QPointF position) const;
     /// The rounded outline in the device pixels of the window's surface.
     const QRegion &deviceOutline();

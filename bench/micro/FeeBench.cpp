@@ -143,8 +143,8 @@ void BM_strtod(benchmark::State &state)
 }
 FEE_BENCHMARK(BM_strtod);
 
-// The sheet after typing 100 into the edited field, which is where a key
-// release leaves it; every chain then rewrites the same six texts.
+// The sheet after typing 100 into the edited field, which is where an edit
+// of that box leaves it; every chain then rewrites the same six texts.
 bench::ArraySheet hundredSheet()
 {
     return bench::ArraySheet({"100", "125.00", "25.00", "20.00", "145.00", "26.10", "171.10"});

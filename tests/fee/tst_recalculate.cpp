@@ -75,15 +75,15 @@ void TestRecalculate::chains_data()
     QTest::newRow("kdv deleted after 100 derives from the subtotal")
         << en << with(kHundred, kdv, "") << kdv
         << Texts{"100.00", "125.00", "25.00", "20.00", "145.00", "", "171.10"};
-    QTest::newRow("release in brut after 100 into kdv derives again")
+    QTest::newRow("an edit of brut after 100 into kdv derives again")
         << en << testing::sheetCase("100 into kdv keeps the typed vat").after << brut
         << Texts{"383.14", "478.93", "95.79", "76.63", "555.56", "100.00", "655.56"};
-    QTest::newRow("release in brut after 12.5 into net formats net")
+    QTest::newRow("an edit of brut after 12.5 into net formats net")
         << en << testing::sheetCase("12.5 into net").after << brut
         << Texts{"12.50", "15.63", "3.13", "2.50", "18.13", "3.26", "21.39"};
     QTest::newRow("letters in the edited box write nothing that needs them")
         << en << with(kHundred, net, "abc") << net << with(kHundred, net, "abc");
-    QTest::newRow("lone full stop is the first release of .5")
+    QTest::newRow("lone full stop is the first key of .5")
         << en << typed(net, ".") << net << typed(net, ".");
 
     // Each of these sheets tells a step from a shortcut that agrees with it

@@ -180,15 +180,11 @@ click_control() {
 }
 
 # An empty box selects nothing, so the selection is first set to a mark that
-# no box shows. A click moves no amount and releases no key.
+# no box shows. Reading a box this way derives nothing: a click edits no text.
 no_selection=@none@
 
 primary() {
     xclip -o -selection primary 2>/dev/null
-}
-
-primary_is() {
-    [[ $(primary) == "$1" ]]
 }
 
 primary_is_not() {

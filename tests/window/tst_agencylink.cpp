@@ -11,9 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QTest>
-#include <QWindow>
 
 #include <optional>
 

@@ -7,6 +7,8 @@
 #include "window/Form1.h"
 #include "window/Layout.h"
 
+#include "SheetCases.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,15 +31,7 @@ const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
 
 const QString unreadable = u"Tutar okunamadı"_qs;
 
-// The seven box texts in tab order: net, brut, stopaj, ajans, toplam, kdv, geneltoplam.
-QStringList texts(const Form1 &form)
-{
-    QStringList result;
-    for (const FeeField field : fee::kAllFields) {
-        result << form.box(field)->text();
-    }
-    return result;
-}
+using testing::texts;
 
 std::unique_ptr<Form1> shownForm(const QLocale &locale)
 {
