@@ -1,10 +1,6 @@
 #include "platform/WindowActions.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
-
-#include <xcb/xcb.h>
+#include "platform/X11Window.h"
 
 #include <array>
 #include <cstdlib>
@@ -45,13 +41,12 @@ constexpr uint32_t kMotifClose = 1U << 5;
 
 void offerNoMinimise(QWidget &window)
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr || window.windowHandle() == nullptr ||
-        window.windowHandle()->handle() == nullptr) {
+    const X11Window x11 = x11WindowOf(window);
+    if (x11.connection == nullptr) {
         return;
     }
-    xcb_connection_t *connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_connection_t *connection = x11.connection;
+    const xcb_window_t id = x11.window;
     // Moving stays for the background drag, closing for the window manager's
     // own close (Alt+F4); no decoration, as the window draws its own.
     const auto [motif, property, toolbar, normal] =

@@ -1,12 +1,10 @@
 #include "platform/WindowShape.h"
 
-#include <QGuiApplication>
+#include "platform/X11Window.h"
+
 #include <QRegion>
-#include <QWidget>
-#include <QWindow>
 
 #include <xcb/shape.h>
-#include <xcb/xcb.h>
 
 #include <vector>
 
@@ -14,34 +12,26 @@ namespace platform {
 
 namespace {
 
-// The X connection and the window, where the window is an X window and the
-// server has the shape extension.
-struct ShapeTarget
+// The window, where it is an X window and the server has the shape extension.
+X11Window shapeTarget(const QWidget &window)
 {
-    xcb_connection_t *connection = nullptr;
-    xcb_window_t window = XCB_NONE;
-};
-
-ShapeTarget shapeTarget(const QWidget &window)
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr || window.windowHandle() == nullptr ||
-        window.windowHandle()->handle() == nullptr) {
+    const X11Window x11 = x11WindowOf(window);
+    if (x11.connection == nullptr) {
         return {};
     }
-    xcb_connection_t *connection = x11->connection();
-    const xcb_query_extension_reply_t *shape = xcb_get_extension_data(connection, &xcb_shape_id);
+    const xcb_query_extension_reply_t *shape =
+        xcb_get_extension_data(x11.connection, &xcb_shape_id);
     if (shape == nullptr || !shape->present) {
         return {};
     }
-    return {connection, static_cast<xcb_window_t>(window.winId())};
+    return x11;
 }
 
 } // namespace
 
 bool setWindowShape(QWidget &window, const QRegion &devicePixels)
 {
-    const ShapeTarget target = shapeTarget(window);
+    const X11Window target = shapeTarget(window);
     if (target.connection == nullptr) {
         return false;
     }
@@ -63,7 +53,7 @@ bool setWindowShape(QWidget &window, const QRegion &devicePixels)
 
 void clearWindowShape(QWidget &window)
 {
-    const ShapeTarget target = shapeTarget(window);
+    const X11Window target = shapeTarget(window);
     if (target.connection == nullptr) {
         return;
     }

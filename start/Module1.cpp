@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-
 #include <QWindow>
 
 #include <cstdio>
