@@ -19,6 +19,11 @@ start_xvfb 96
 atspi=(/usr/bin/python3 "$here/atspi.py")
 
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
+# The bus launcher is started by activation, in the session bus's
+# environment: given this session's runtime folder, it puts its socket
+# there, not in the one folder that every other session of the user shares.
+dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY ||
+    fail "the session bus did not take the session's environment"
 # Started before the program, as a desktop with a screen reader has it;
 # the program's toolkit looks for the bus once, when it starts.
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
