@@ -10,6 +10,11 @@
 
 namespace platform {
 
+bool shapeExtensionPresent(const xcb_query_extension_reply_t *answer)
+{
+    return answer != nullptr && answer->present != 0;
+}
+
 namespace {
 
 // The window, where it is an X window and the server has the shape extension.

@@ -2,8 +2,14 @@
 
 class QRegion;
 class QWidget;
+struct xcb_query_extension_reply_t;
 
 namespace platform {
+
+/// Whether the X server's answer about its shape extension lets a window
+/// be cut by it: only an answer saying that the extension is present. A
+/// server may answer and lack it; no answer at all is as absent.
+bool shapeExtensionPresent(const xcb_query_extension_reply_t *answer);
 
 /// Cuts the outline of the top-level `window` to `devicePixels`, a region
 /// in the pixels of the window's own surface, and tells whether the window

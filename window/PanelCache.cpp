@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
@@ -17,15 +18,20 @@ void PanelCache::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
                                QPainter *painter, const QWidget *widget) const
 {
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    // The surface the pixels land on, which need not be the widget: a box
+    // rendered into a picture of another pixel ratio paints into that
+    // picture, and the panel must be drawn at the picture's ratio.
+    const QPaintDevice *surface =
+        painter->paintEngine() != nullptr ? painter->paintEngine()->paintDevice() : nullptr;
     if (element != PE_PanelLineEdit || frame == nullptr || widget == nullptr ||
-        widget->parentWidget() == nullptr || painter->device() == nullptr ||
+        widget->parentWidget() == nullptr || surface == nullptr ||
         !painter->transform().isIdentity() || option->rect.isEmpty()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
 
     const Key key{option->rect.size(),
-                  painter->device()->devicePixelRatioF(),
+                  surface->devicePixelRatioF(),
                   option->state,
                   option->palette,
                   widget->parentWidget()->palette().color(QPalette::Window).rgba(),

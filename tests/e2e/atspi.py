@@ -6,10 +6,14 @@ reader does.
     atspi.py texts PID         prints the seven boxes' texts, one a line
     atspi.py focused PID       prints the name of the object with the focus
     atspi.py press PID NAME    runs the press action of the button NAME
+    atspi.py menu PID          prints "ready", then waits up to 15 s for a
+                               menu of PID to show and prints its items,
+                               one a line, without their shortcuts
 """
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 BOXES = ["Net", "Brut", "Stopaj", "Ajans servisi", "Ara toplam", "Kdv", "GEN.TOPLAM"]
 
@@ -74,8 +78,33 @@ def check_tree(app):
     print(f"{len(nodes)} objects, each named")
 
 
+# A popup menu is no child of the application on the bus: a screen reader
+# meets it through the event that it shows.
+def print_next_menu(pid):
+    shown = []
+
+    def on_showing(event):
+        menu = event.source
+        if (event.detail1 == 1 and menu.getRole() == pyatspi.ROLE_POPUP_MENU
+                and menu.get_process_id() == pid):
+            shown.extend(item.name.split("\t")[0] for item in menu if item.name)
+            pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    GLib.timeout_add_seconds(15, pyatspi.Registry.stop)
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+    if not shown:
+        sys.exit(f"no menu of process {pid} showed")
+    for name in shown:
+        print(name)
+
+
 def main():
     command, pid = sys.argv[1], int(sys.argv[2])
+    if command == "menu":
+        print_next_menu(pid)
+        return
     app = application(pid)
     if command == "tree":
         check_tree(app)

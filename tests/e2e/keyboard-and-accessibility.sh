@@ -8,7 +8,8 @@
 #   - with real key events, Escape empties the seven boxes and leaves the
 #     focus where it was, and Ctrl+Q ends the program with status 0;
 #   - pressing "Temizle" through the bus empties the boxes, and pressing
-#     "Kapat" ends the program with status 0.
+#     "Kapat" ends the program with status 0;
+#   - on a Turkish desktop, a box's context menu reads Turkish.
 #
 #   dbus-run-session -- keyboard-and-accessibility.sh PROGRAM
 program=$1
@@ -18,6 +19,11 @@ start_xvfb 96
 atspi=(/usr/bin/python3 "$here/atspi.py")
 
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
+# The bus launcher is started by activation, in the session bus's
+# environment: given this session's runtime folder, it puts its socket
+# there, not in the one folder that every other session of the user shares.
+dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY ||
+    fail "the session bus did not take the session's environment"
 # Started before the program, as a desktop with a screen reader has it;
 # the program's toolkit looks for the bus once, when it starts.
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
@@ -103,3 +109,24 @@ start_program
 "${atspi[@]}" press "$pid" Kapat || fail "Kapat could not be pressed"
 ended_with_zero "pressing Kapat"
 echo "pressing Kapat ends the program with status 0"
+
+# On a Turkish desktop the boxes' context menu, which is Qt's own, reads
+# Turkish: the program installs Qt's translations at start.
+source "$here/../../scripts/lib/locales.sh"
+ensure_locales --into "$session/locales" tr_TR.UTF-8
+start_copy turkish.log LC_ALL=tr_TR.UTF-8 LANG=tr_TR.UTF-8 LANGUAGE=
+pid=$last_pid
+wait_for window_of "$pid" || fail "no window appeared on a Turkish desktop"
+window=$(window_of "$pid")
+wait_for "${atspi[@]}" texts "$pid" || fail "the Turkish copy did not reach the accessibility bus"
+"${atspi[@]}" menu "$pid" >"$session/menu" 2>&1 &
+menu_reader=$!
+wait_for grep -qx ready "$session/menu" || fail "the menu reader did not start: $(cat "$session/menu")"
+click_control "$window" net 3
+wait "$menu_reader" || fail "no context menu showed: $(cat "$session/menu")"
+grep -qx Yapıştır "$session/menu" ||
+    fail "the context menu on a Turkish desktop offers $(tail -n +2 "$session/menu" | paste -sd '|')"
+echo "the context menu reads Turkish on a Turkish desktop: $(tail -n +2 "$session/menu" | paste -sd '|')"
+xdotool key --clearmodifiers Escape
+"${atspi[@]}" press "$pid" Kapat || fail "Kapat could not be pressed on the Turkish copy"
+ended_with_zero "pressing Kapat on the Turkish copy"

@@ -3,7 +3,10 @@
 # opener installed, a click on the link makes the toolkit write a warning;
 # started with standard error closed (2>&-), or on a pipe whose reader has
 # gone, the program lives on after the click, typing still derives the
-# sheet, and the "X" ends it with status 0.
+# sheet, and the "X" ends it with status 0. Started with standard input or
+# output closed, it has that descriptor on /dev/null, where nothing it opens
+# later can land. A program the link starts (the browser) starts with
+# SIGPIPE at its default action, not ignored.
 #
 #   closed-stderr.sh PROGRAM
 program=$1
@@ -46,3 +49,37 @@ started_pids+=("$pid")
 exec 7<&- 8>&-
 use_and_close "$pid" "with standard error on a broken pipe"
 echo "the program went on and ended with status 0 with nowhere to write its warnings"
+
+# Standard input or output closed: the descriptor is /dev/null again by the
+# time the window shows, not the X connection or a file opened later.
+for fd in 0 1; do
+    case $fd in
+    0) PATH=$session/empty "$program" <&- >"$session/closed-$fd.log" 2>&1 & ;;
+    1) PATH=$session/empty "$program" >&- 2>"$session/closed-$fd.log" & ;;
+    esac
+    pid=$!
+    started_pids+=("$pid")
+    wait_for calculator_of "$pid" || fail "with descriptor $fd closed: no calculator window"
+    target=$(readlink "/proc/$pid/fd/$fd") || fail "with descriptor $fd closed: it is still closed"
+    [[ $target == /dev/null ]] || fail "with descriptor $fd closed: it is now $target"
+    use_and_close "$pid" "with descriptor $fd closed"
+done
+echo "with standard input or output closed, each is /dev/null and the program works"
+
+# The opener the link starts records the signals it ignores: SIGPIPE (13)
+# is bit 12 of SigIgn.
+mkdir "$session/recorder"
+cat >"$session/recorder/xdg-open" <<EOF
+#!/bin/sh
+grep '^SigIgn:' /proc/\$\$/status > "$session/opener-status"
+EOF
+chmod +x "$session/recorder/xdg-open"
+PATH=$session/recorder:/usr/bin:/bin "$program" >"$session/recorder.log" 2>&1 &
+pid=$!
+started_pids+=("$pid")
+wait_for calculator_of "$pid" || fail "with a recording opener: no calculator window"
+click_control "$(window_of "$pid")" Label10
+wait_for test -s "$session/opener-status" || fail "the link did not start the opener"
+read -r _ ignored <"$session/opener-status"
+((((16#$ignored >> 12) & 1) == 0)) || fail "the opener started with SIGPIPE ignored (SigIgn $ignored)"
+echo "the opener the link starts has SIGPIPE at its default action (SigIgn $ignored)"

@@ -43,3 +43,9 @@ ends_cleanly() {
 ends_cleanly no-display-set
 ends_cleanly display-not-served DISPLAY="$gone"
 ends_cleanly no-wayland-compositor QT_QPA_PLATFORM=wayland
+
+# Qt's plugin loader warns first that it cannot find the first platform
+# asked for; the line still names why the next one did not connect.
+ends_cleanly missing-plugin-then-display-not-served QT_QPA_PLATFORM="nosuchplugin;xcb" DISPLAY="$gone"
+grep -qF "(could not connect to display $gone)" "$session/missing-plugin-then-display-not-served/err" ||
+    fail "a missing plugin first: stderr says $(cat "$session/missing-plugin-then-display-not-served/err")"

@@ -1,9 +1,11 @@
 #include "FakeXdgOpen.h"
 #include "platform/DesktopShellExecute.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void nothingOpensWithoutAHandler();
 
 private:
+    void runAsNobody();
     QStringList leftovers() const;
     QString planted(const QString &folder) const { return m_work.filePath(folder); }
 
@@ -93,7 +96,7 @@ void TestDesktopShellExecute::initTestCase()
         QVERIFY(plantedDocument.open(QIODevice::WriteOnly));
     }
     // Names that only look like addresses, in the working folder.
-    for (const QString &name : {u"1http:x"_s, u"a b:x"_s, u":x"_s, u"notes.txt"_s}) {
+    for (const QString &name : {u"1http:x"_s, u"a b:x"_s, u"abc :x"_s, u":x"_s, u"notes.txt"_s}) {
         QFile lookalike(m_work.path() + u'/' + name);
         QVERIFY(lookalike.open(QIODevice::WriteOnly));
     }
@@ -202,7 +205,7 @@ void TestDesktopShellExecute::documentReachesTheHandlerUnchanged_data()
         << u"open"_s << m_work.path() << name << full;
     QTest::newRow("given as a file address")
         << u"open"_s << QString() << QUrl::fromLocalFile(full).toString() << full;
-    for (const QString &lookalike : {u"1http:x"_s, u"a b:x"_s, u":x"_s}) {
+    for (const QString &lookalike : {u"1http:x"_s, u"a b:x"_s, u"abc :x"_s, u":x"_s}) {
         QTest::addRow("%s is a file name, taken from the given folder", qPrintable(lookalike))
             << u"open"_s << m_work.path() << lookalike << m_work.path() + u'/' + lookalike;
     }
@@ -270,7 +273,7 @@ void TestDesktopShellExecute::failuresAreTheShellsCodes_data()
         << u"open"_s << document << m_work.filePath(u"nowhere"_s) << shellresult::kPathNotFound;
     QTest::newRow("a relative working folder has no path, whatever the current folder holds")
         << u"open"_s << document << u"."_s << shellresult::kPathNotFound;
-    for (const QString &name : {u"1http:x"_s, u"a b:x"_s, u":x"_s, u"notes.txt"_s}) {
+    for (const QString &name : {u"1http:x"_s, u"a b:x"_s, u"abc :x"_s, u":x"_s, u"notes.txt"_s}) {
         QTest::addRow("%s without a folder is not looked for in the current one", qPrintable(name))
             << u"open"_s << name << QString() << shellresult::kFileNotFound;
     }
@@ -278,7 +281,7 @@ void TestDesktopShellExecute::failuresAreTheShellsCodes_data()
         << u"open"_s << u"C:\\Tools\\missing.txt"_s << QString() << shellresult::kFileNotFound;
     QTest::newRow("a drive path in the given folder is a missing file, not an address")
         << u"open"_s << u"C:\\Tools\\missing.txt"_s << m_work.path() << shellresult::kFileNotFound;
-    QTest::newRow("an unreadable file is refused (skipped when run as root)")
+    QTest::newRow("an unreadable file is refused, as another user when run as root")
         << u"open"_s << m_work.filePath(u"unreadable.txt"_s) << QString()
         << shellresult::kAccessDenied;
     QTest::newRow("printing has no handler here")
@@ -289,6 +292,35 @@ void TestDesktopShellExecute::failuresAreTheShellsCodes_data()
         << u"open"_s << u"no-interpreter"_s << m_work.path() << shellresult::kBadFormat;
 }
 
+// Root reads every file, so the current row runs again in this program as
+// nobody, in a work folder of its own.
+void TestDesktopShellExecute::runAsNobody()
+{
+    QProcess nobody;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"TMPDIR"_s, u"/tmp"_s);
+    nobody.setProcessEnvironment(environment);
+    nobody.setProcessChannelMode(QProcess::MergedChannels);
+    const QString row = QString::fromUtf8(QTest::currentDataTag());
+    // By its full path: the handler stand-in has taken PATH.
+    nobody.start(u"/usr/bin/setpriv"_s,
+                 {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, u"--"_s,
+                  QCoreApplication::applicationFilePath(),
+                  QString::fromUtf8(QTest::currentTestFunction()) + u':' + row});
+    QVERIFY2(nobody.waitForStarted(), qPrintable(nobody.errorString()));
+    QVERIFY(nobody.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(nobody.readAll());
+    // setpriv's own codes for a program it could not start.
+    if (nobody.exitCode() == 126 || nobody.exitCode() == 127) {
+        QSKIP(qPrintable(u"nobody cannot start this test from its folder: "_s + output));
+    }
+    QVERIFY2(nobody.exitStatus() == QProcess::NormalExit && nobody.exitCode() == 0,
+             qPrintable(output));
+    const QString passed = u"PASS   : TestDesktopShellExecute::"_s +
+                           QString::fromUtf8(QTest::currentTestFunction()) + u'(' + row + u')';
+    QVERIFY2(output.contains(passed), qPrintable(output));
+}
+
 void TestDesktopShellExecute::failuresAreTheShellsCodes()
 {
     QFETCH(QString, operation);
@@ -297,7 +329,8 @@ void TestDesktopShellExecute::failuresAreTheShellsCodes()
     QFETCH(qint32, code);
 
     if (code == shellresult::kAccessDenied && ::geteuid() == 0) {
-        QSKIP("root reads every file");
+        runAsNobody();
+        return;
     }
     QCOMPARE(m_shell.execute(0, operation, file, {}, directory, 1), code);
     QVERIFY(!m_handler.arguments());

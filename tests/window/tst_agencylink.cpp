@@ -254,6 +254,8 @@ void TestAgencyLink::looksAndReadsAsALink()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Link);
     QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf16(agency::kWebHost));
+    // A screen reader announces a link it has not seen linked as plain text.
+    QVERIFY(accessible->state().linked);
     QVERIFY(accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(fixture.shell.calls.size(), 1);

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void unreadableTextIsMarked();
     void markGoesWhenTheBoxIsWrittenForTheUser_data();
     void markGoesWhenTheBoxIsWrittenForTheUser();
+    void onScreenKeyboardsOfferDigits();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -270,6 +272,23 @@ void TestAmountBox::markGoesWhenTheBoxIsWrittenForTheUser()
     QCOMPARE(box->text(), after);
     QCOMPARE(box->palette().color(QPalette::Text), plain);
     QCOMPARE(box->accessibleDescription(), QString());
+}
+
+// An on-screen keyboard asks the focused box for its hints, as here, and
+// shows digits and separators for a box that asks for formatted numbers.
+void TestAmountBox::onScreenKeyboardsOfferDigits()
+{
+    const std::unique_ptr<Form1> form = shownForm(turkish);
+    QVERIFY(form);
+    for (const FeeField field : fee::kAllFields) {
+        QLineEdit *box = form->box(field);
+        box->setFocus();
+        QInputMethodQueryEvent query(Qt::ImHints);
+        QCoreApplication::sendEvent(box, &query);
+        const auto hints = static_cast<Qt::InputMethodHints>(query.value(Qt::ImHints).toInt());
+        QVERIFY2((hints & Qt::ImhExclusiveInputMask) == Qt::ImhFormattedNumbersOnly,
+                 fee::fieldName(field).data());
+    }
 }
 
 QTEST_MAIN(TestAmountBox)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QTest>
 
 #include <map>
@@ -16,6 +17,30 @@ namespace {
 
 const fee::NumberSeparators english{".", ","};
 
+// A desktop with a dark theme: the boxes' base is dark, unlike the form's
+// own white beneath them.
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    return palette;
+}
+
+// The box as a surface of `ratio` device pixels to each pixel shows it.
+QImage pictureOf(QWidget *box, qreal ratio)
+{
+    QImage picture((QSizeF(box->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    box->render(&picture);
+    return picture;
+}
+
 } // namespace
 
 // The amount boxes are painted from panels drawn once.
@@ -25,6 +50,7 @@ class TestBoxPainting : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void boxesLookAsTheStyleDrawsThem_data();
     void boxesLookAsTheStyleDrawsThem();
     void aNewPaletteIsDrawnAgain();
@@ -37,11 +63,21 @@ void TestBoxPainting::initTestCase()
     QApplication::setCursorFlashTime(0);
 }
 
+void TestBoxPainting::cleanup()
+{
+    QApplication::setPalette(QPalette());
+}
+
 void TestBoxPainting::boxesLookAsTheStyleDrawsThem_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("an amount typed") << u"1234.5"_qs;
-    QTest::newRow("nothing typed") << QString();
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("an amount typed") << u"1234.5"_qs << QPalette() << 1.0;
+    QTest::newRow("nothing typed") << QString() << QPalette() << 1.0;
+    QTest::newRow("an amount typed on a dark desktop") << u"1234.5"_qs << darkPalette() << 1.0;
+    QTest::newRow("an amount typed at two device pixels a pixel")
+        << u"1234.5"_qs << QPalette() << 2.0;
 }
 
 // Each box, painted through the window's panel pictures, against the same
@@ -51,7 +87,10 @@ void TestBoxPainting::boxesLookAsTheStyleDrawsThem_data()
 void TestBoxPainting::boxesLookAsTheStyleDrawsThem()
 {
     QFETCH(QString, typed);
+    QFETCH(QPalette, desktop);
+    QFETCH(qreal, ratio);
 
+    QApplication::setPalette(desktop);
     Form1 form(english, 15, 15);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -60,12 +99,12 @@ void TestBoxPainting::boxesLookAsTheStyleDrawsThem()
 
     std::map<FeeField, QImage> cached;
     for (const FeeField field : fee::kAllFields) {
-        cached[field] = form.box(field)->grab().toImage();
+        cached[field] = pictureOf(form.box(field), ratio);
     }
     for (const FeeField field : fee::kAllFields) {
         QLineEdit *box = form.box(field);
         box->setStyle(QApplication::style());
-        QVERIFY2(box->grab().toImage() == cached[field], fee::fieldName(field).data());
+        QVERIFY2(pictureOf(box, ratio) == cached[field], fee::fieldName(field).data());
     }
 }
 

@@ -488,19 +488,23 @@ void TestForm1::linkClickOpensTheAgencyPage()
 
 void TestForm1::outlineFollowsTheTwipsPerPixel_data()
 {
-    QTest::addColumn<int>("twipsPerPixel");
+    QTest::addColumn<int>("twipsPerPixelX");
+    QTest::addColumn<int>("twipsPerPixelY");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("96 dpi") << 15 << QSize(265, 337);
-    QTest::newRow("120 dpi") << 12 << QSize(331, 421);
+    QTest::newRow("96 dpi") << 15 << 15 << QSize(265, 337);
+    QTest::newRow("120 dpi") << 12 << 12 << QSize(331, 421);
+    QTest::newRow("the width follows the x ratio and the height the y ratio")
+        << 15 << 12 << QSize(265, 421);
 }
 
 void TestForm1::outlineFollowsTheTwipsPerPixel()
 {
-    QFETCH(int, twipsPerPixel);
+    QFETCH(int, twipsPerPixelX);
+    QFETCH(int, twipsPerPixelY);
     QFETCH(QSize, size);
 
-    Form1 form(kEnglish, twipsPerPixel, twipsPerPixel);
+    Form1 form(kEnglish, twipsPerPixelX, twipsPerPixelY);
     QVERIFY(show(form));
     QCOMPARE(form.size(), size);
     QCOMPARE(form.mask(), roundedOutline(size));
@@ -513,7 +517,7 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
     QCOMPARE(picture.pixelColor(size.width() - 1, size.height() - 1).alpha(), 0);
     QCOMPARE(picture.pixelColor(150, 15), QColor(Qt::white));
     // The boxes keep their place in the window at every density.
-    QCOMPARE(form.box(FeeField::net)->geometry().right() + 1, size.width() - 240 / twipsPerPixel);
+    QCOMPARE(form.box(FeeField::net)->geometry().right() + 1, size.width() - 240 / twipsPerPixelX);
 }
 
 void TestForm1::earlierControlsAreDrawnOverLaterOnes()

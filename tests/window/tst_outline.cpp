@@ -1,6 +1,14 @@
 #include "window/Outline.h"
 
+#include "platform/WindowShape.h"
+
 #include <QTest>
+
+#include <xcb/xproto.h>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 class TestOutline : public QObject
 {
@@ -11,6 +19,8 @@ private Q_SLOTS:
     void sizeFromTwips();
     void cornersAreRounded_data();
     void cornersAreRounded();
+    void onlyAServerWithTheShapeExtensionCutsIt_data();
+    void onlyAServerWithTheShapeExtensionCutsIt();
 };
 
 void TestOutline::sizeFromTwips_data()
@@ -73,6 +83,31 @@ void TestOutline::cornersAreRounded()
             QCOMPARE(outline.contains(QPoint(right - x, bottom - y)), in);
         }
     }
+}
+
+// Where the server cannot cut the window, the window gives itself the
+// outline as a mask instead; it must not believe itself cut.
+void TestOutline::onlyAServerWithTheShapeExtensionCutsIt_data()
+{
+    QTest::addColumn<std::optional<bool>>("present");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("a server with the extension") << std::optional<bool>(true) << true;
+    QTest::newRow("a server that answers it has no such extension")
+        << std::optional<bool>(false) << false;
+    QTest::newRow("no answer") << std::optional<bool>() << false;
+}
+
+void TestOutline::onlyAServerWithTheShapeExtensionCutsIt()
+{
+    QFETCH(std::optional<bool>, present);
+    QFETCH(bool, cut);
+
+    xcb_query_extension_reply_t answer{};
+    if (present) {
+        answer.present = *present ? 1 : 0;
+    }
+    QCOMPARE(platform::shapeExtensionPresent(present ? &answer : nullptr), cut);
 }
 
 QTEST_APPLESS_MAIN(TestOutline)
