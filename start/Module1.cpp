@@ -1,5 +1,6 @@
 #include "start/Module1.h"
 
+#include "platform/DesktopShellExecute.h"
 #include "platform/ExeName.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
@@ -81,7 +82,8 @@ Started Main()
     QApplication::setFont(Form1::boxFont(TwipsPerPixelY));
 
     try {
-        auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY);
+        auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY,
+                               platform::desktopShell());
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         if (!isShown(*form)) {

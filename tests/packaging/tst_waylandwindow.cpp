@@ -12,6 +12,7 @@
 #include "fee/NumberSeparators.h"
 #include "window/Form1.h"
 
+#include "FakeShellExecute.h"
 #include "Separators.h"
 
 #include <QDir>
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void cornersShowTheDesktop();
 
 private:
+    testing::FakeShellExecute m_shell;
     std::unique_ptr<Form1> m_form;
     QRect m_place;
 };
@@ -114,7 +116,7 @@ void TestWaylandWindow::initTestCase()
         QSKIP("needs a Wayland compositor: run under tests/support/weston-session.sh");
     }
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<Form1>(testing::kEnglish, 15, 15);
+    m_form = std::make_unique<Form1>(testing::kEnglish, 15, 15, m_shell);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

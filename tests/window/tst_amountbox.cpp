@@ -7,6 +7,7 @@
 #include "window/Form1.h"
 #include "window/Layout.h"
 
+#include "FakeShellExecute.h"
 #include "SheetCases.h"
 
 #include <QClipboard>
@@ -33,10 +34,12 @@ const QString unreadable = u"Tutar okunamadı"_qs;
 
 using testing::texts;
 
+testing::FakeShellExecute idleShell;
+
 std::unique_ptr<Form1> shownForm(const QLocale &locale)
 {
     QLocale::setDefault(locale);
-    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15);
+    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15, idleShell);
     form->show();
     return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "window/Form1.h"
 
+#include "FakeShellExecute.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -15,6 +17,7 @@ Q_DECLARE_METATYPE(fee::FeeField)
 namespace {
 
 const fee::NumberSeparators english{".", ","};
+testing::FakeShellExecute idleShell;
 
 } // namespace
 
@@ -52,7 +55,7 @@ void TestBoxPainting::boxesLookAsTheStyleDrawsThem()
 {
     QFETCH(QString, typed);
 
-    Form1 form(english, 15, 15);
+    Form1 form(english, 15, 15, idleShell);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClicks(form.box(FeeField::net), typed);
@@ -72,7 +75,7 @@ void TestBoxPainting::boxesLookAsTheStyleDrawsThem()
 // A desktop that changes its colours while the window is open.
 void TestBoxPainting::aNewPaletteIsDrawnAgain()
 {
-    Form1 form(english, 15, 15);
+    Form1 form(english, 15, 15, idleShell);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QLineEdit *box = form.box(FeeField::brut);

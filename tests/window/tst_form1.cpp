@@ -31,6 +31,9 @@ namespace {
 using testing::kEnglish;
 using testing::texts;
 
+// The shell behind the link of every window whose link the test leaves alone.
+testing::FakeShellExecute idleShell;
+
 // Shows the window and tells whether it was exposed.
 [[nodiscard]] bool show(Form1 &form)
 {
@@ -131,7 +134,7 @@ void TestForm1::typingDerivesTheSheet()
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
 
-    Form1 form(separators, 15, 15);
+    Form1 form(separators, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(field), typed);
     QCOMPARE(texts(form), expected);
@@ -179,7 +182,7 @@ void TestForm1::typedCharactersAreFiltered()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, expected);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::kdv);
     box->setText(u"12"_qs);
@@ -206,7 +209,7 @@ void TestForm1::inputMethodCommitsAreFiltered()
     QFETCH(QString, commit);
     QFETCH(QString, expected);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::net);
     QInputMethodEvent event;
@@ -268,7 +271,7 @@ void TestForm1::onlyChangesToTheTextDerive()
     QFETCH(QString, net);
     QFETCH(QString, brut);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::net);
     box->setText(u"100"_qs);
@@ -281,7 +284,7 @@ void TestForm1::onlyChangesToTheTextDerive()
 
 void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClicks(form.box(FeeField::net), u"12.5"_qs);
@@ -310,7 +313,7 @@ void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
 
 void TestForm1::focusIsInNetAtOpen()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.box(FeeField::net));
@@ -318,7 +321,7 @@ void TestForm1::focusIsInNetAtOpen()
 
 void TestForm1::eraserClearsTheBoxesAndNothingElse()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     form.box(FeeField::kdv)->setFocus();
@@ -332,7 +335,7 @@ void TestForm1::eraserClearsTheBoxesAndNothingElse()
 
 void TestForm1::closeLabelClosesTheWindow()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QVERIFY(!form.mask().isEmpty());
 
@@ -368,7 +371,7 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, moves);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     form.move(100, 100);
     QVERIFY(show(form));
     // The banner's right end: its left end lies under the logo.
@@ -396,7 +399,7 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
 // click in the middle of a left drag does not end the drag.
 void TestForm1::theRightButtonNeitherStartsNorEndsADrag()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     form.move(100, 100);
     QVERIFY(show(form));
     const QPoint bare(150, 15);
@@ -427,7 +430,7 @@ void TestForm1::theRightButtonNeitherStartsNorEndsADrag()
 
 void TestForm1::movesOverTheBackgroundAreAnnounced()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QSignalSpy background(&form, &Form1::backgroundMouseMoved);
     QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label10")));
@@ -500,7 +503,7 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
     QFETCH(int, twipsPerPixel);
     QFETCH(QSize, size);
 
-    Form1 form(kEnglish, twipsPerPixel, twipsPerPixel);
+    Form1 form(kEnglish, twipsPerPixel, twipsPerPixel, idleShell);
     QVERIFY(show(form));
     QCOMPARE(form.size(), size);
     QCOMPARE(form.mask(), roundedOutline(size));
@@ -518,7 +521,7 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
 
 void TestForm1::earlierControlsAreDrawnOverLaterOnes()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     for (std::size_t upper = 0; upper < layout::kControlCount; ++upper) {
         for (std::size_t lower = upper + 1; lower < layout::kControlCount; ++lower) {
@@ -554,7 +557,7 @@ void TestForm1::captionsFitBesideTheirBoxes()
     QFETCH(FeeField, field);
 
     for (const int twipsPerPixel : {15, 12}) {
-        Form1 form(kEnglish, twipsPerPixel, twipsPerPixel);
+        Form1 form(kEnglish, twipsPerPixel, twipsPerPixel, idleShell);
         QVERIFY(show(form));
         const auto *label = static_cast<QLabel *>(form.control(caption));
         const QFontMetrics metrics(label->font());
@@ -591,7 +594,7 @@ void TestForm1::controlsLookAsLaidOut()
     QFETCH(QByteArray, aspect);
     QFETCH(QString, look);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QCOMPARE(lookOf(form.control(control), aspect), look);
 }
 
@@ -616,7 +619,7 @@ void TestForm1::controlsHaveAccessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QCOMPARE(form.control(control)->accessibleName(), name);
 }
 
@@ -632,7 +635,7 @@ void TestForm1::shortcutsActFromAnyBox()
 {
     QFETCH(FeeField, field);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     form.box(field)->setFocus();
@@ -660,7 +663,7 @@ void TestForm1::buttonsArePressedAsClicked()
     QFETCH(QString, name);
     QFETCH(bool, closes);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.control(control));
@@ -678,7 +681,7 @@ void TestForm1::buttonsArePressedAsClicked()
 
 void TestForm1::accessibilityTreeLeavesOutDecoration()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
     QVERIFY(window);

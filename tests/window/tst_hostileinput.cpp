@@ -6,6 +6,7 @@
 #include "platform/NumberLocale.h"
 #include "window/Form1.h"
 
+#include "FakeShellExecute.h"
 #include "SheetCases.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
 
 using testing::texts;
 
+testing::FakeShellExecute idleShell;
+
 // What typing 1 into net leaves, in each locale: the sheet every row starts from.
 QStringList sheetOfOne(const QLocale &locale)
 {
@@ -44,7 +47,7 @@ QStringList sheetOfOne(const QLocale &locale)
 std::unique_ptr<Form1> formWithOneTyped(const QLocale &locale)
 {
     QLocale::setDefault(locale);
-    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15);
+    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15, idleShell);
     form->show();
     if (QTest::qWaitForWindowExposed(form.get())) {
         QTest::keyClicks(form->box(FeeField::net), u"1"_qs);
