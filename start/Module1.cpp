@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/NumberLocale.h"
 #include "platform/Twips.h"
+#include "window/Accessibility.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
 
@@ -80,6 +81,7 @@ Started Main()
     // fontconfig for the fallbacks of, a font that nothing shows; the boxes'
     // own font is opened anyway. Their context menus show it too.
     QApplication::setFont(Form1::boxFont(TwipsPerPixelY));
+    installAccessibility();
 
     try {
         auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY,

@@ -9,7 +9,6 @@
 #include "window/AgencyLink.h"
 #include "window/AmountBox.h"
 #include "window/ClickFilter.h"
-#include "window/FormAccessible.h"
 #include "window/Outline.h"
 #include "window/PanelCache.h"
 #include "window/Picture.h"
@@ -64,7 +63,6 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
       m_twipsPerPixelX(twipsPerPixelX), m_twipsPerPixelY(twipsPerPixelY)
 {
     const layout::Form &form = layout::kForm;
-    makeFormAccessible();
     setWindowTitle(form.caption.toString());
     setWindowIcon(windowIconOf(form.icon.toString()));
     setFont(fontOf(form.font, m_twipsPerPixelY));

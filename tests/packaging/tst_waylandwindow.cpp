@@ -10,6 +10,7 @@
 
 #include "fee/FeeField.h"
 #include "fee/NumberSeparators.h"
+#include "window/Accessibility.h"
 #include "window/Form1.h"
 
 #include "FakeShellExecute.h"
@@ -116,6 +117,7 @@ void TestWaylandWindow::initTestCase()
         QSKIP("needs a Wayland compositor: run under tests/support/weston-session.sh");
     }
     QLocale::setDefault(QLocale::c());
+    installAccessibility();
     m_form = std::make_unique<Form1>(testing::kEnglish, 15, 15, m_shell);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));

@@ -3,6 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "FakeShellExecute.h"
+#include "window/Accessibility.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
 
@@ -121,6 +122,7 @@ private Q_SLOTS:
 void TestAgencyLink::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    installAccessibility();
 }
 
 void TestAgencyLink::hover_data()

@@ -4,6 +4,7 @@
 
 #include "platform/NumberLocale.h"
 #include "platform/SystemColors.h"
+#include "window/Accessibility.h"
 #include "window/Form1.h"
 #include "window/Layout.h"
 
@@ -39,6 +40,7 @@ testing::FakeShellExecute idleShell;
 std::unique_ptr<Form1> shownForm(const QLocale &locale)
 {
     QLocale::setDefault(locale);
+    installAccessibility();
     auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15, idleShell);
     form->show();
     return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;

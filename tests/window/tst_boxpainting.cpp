@@ -1,5 +1,7 @@
 #include "window/Form1.h"
 
+#include "window/Accessibility.h"
+
 #include "FakeShellExecute.h"
 
 #include <QApplication>
@@ -36,6 +38,7 @@ private Q_SLOTS:
 void TestBoxPainting::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installAccessibility();
     // A caret that never blinks is in the same state in every picture.
     QApplication::setCursorFlashTime(0);
 }

@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 
+#include "window/Accessibility.h"
 #include "window/Agency.h"
 #include "window/Outline.h"
 
@@ -111,6 +112,7 @@ private Q_SLOTS:
 void TestForm1::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installAccessibility();
 }
 
 void TestForm1::typingDerivesTheSheet_data()

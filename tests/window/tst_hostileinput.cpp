@@ -4,6 +4,7 @@
 // reads as an amount.
 
 #include "platform/NumberLocale.h"
+#include "window/Accessibility.h"
 #include "window/Form1.h"
 
 #include "FakeShellExecute.h"
@@ -47,6 +48,7 @@ QStringList sheetOfOne(const QLocale &locale)
 std::unique_ptr<Form1> formWithOneTyped(const QLocale &locale)
 {
     QLocale::setDefault(locale);
+    installAccessibility();
     auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15, idleShell);
     form->show();
     if (QTest::qWaitForWindowExposed(form.get())) {
