@@ -276,9 +276,7 @@ const QRegion &Form1::deviceOutline()
 {
     const qreal ratio = devicePixelRatioF();
     if (m_outline.isEmpty() || m_outlineRatio != ratio) {
-        // The corners are cut by the same 40 × 40 device pixels at every
-        // density; only the window's size follows the screen.
-        m_outline = roundedOutline(size() * ratio);
+        m_outline = roundedOutline(size() * ratio, kCornerEllipse);
         m_outlineRatio = ratio;
     }
     return m_outline;
@@ -291,7 +289,7 @@ void Form1::showEvent(QShowEvent *event)
     platform::offerNoMinimise(*this);
     const qreal ratio = devicePixelRatioF();
     if (!platform::setWindowShape(*this, deviceOutline())) {
-        setMask(roundedOutline(size(), (QSizeF(40, 40) / ratio).toSize()));
+        setMask(roundedOutline(size(), (QSizeF(kCornerEllipse) / ratio).toSize()));
     }
     QWidget::showEvent(event);
 }

@@ -8,7 +8,11 @@
 /// pixels at 15 twips per pixel and 331 × 421 at 12.
 QSize outlineSize(int widthTwips, int heightTwips, int twipsPerPixelX, int twipsPerPixelY);
 
+/// The ellipse whose quarters cut the window's corners, in device pixels:
+/// the same at every density, where only the window's size follows the screen.
+inline constexpr QSize kCornerEllipse{40, 40};
+
 /// The rounded outline of a frameless window of `size`: its rectangle with
 /// each corner cut by a quarter of an ellipse `ellipse` pixels wide and
 /// high, built row by row so the left and right edges mirror each other.
-QRegion roundedOutline(QSize size, QSize ellipse = {40, 40});
+QRegion roundedOutline(QSize size, QSize ellipse = kCornerEllipse);
