@@ -5,6 +5,7 @@
 #include "window/Outline.h"
 
 #include "FakeShellExecute.h"
+#include "FormPlaces.h"
 #include "SheetCases.h"
 
 #include <QAccessible>
@@ -376,10 +377,8 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
     Form1 form(kEnglish, 15, 15, idleShell);
     form.move(100, 100);
     QVERIFY(show(form));
-    // The banner's right end: its left end lies under the logo.
-    const QPoint at = control.isEmpty()         ? QPoint(150, 15)
-                      : control == u"Label8"_qs ? QPoint(200, 40)
-                                                : centreOf(form.control(control));
+    const QPoint at = control.isEmpty() ? testing::backgroundAboveTheBanner(form).center()
+                                        : centreOf(form.control(control));
     QCOMPARE(form.childAt(at) == nullptr, control.isEmpty());
     if (!control.isEmpty()) {
         QCOMPARE(form.childAt(at), form.control(control));
@@ -404,7 +403,7 @@ void TestForm1::theRightButtonNeitherStartsNorEndsADrag()
     Form1 form(kEnglish, 15, 15, idleShell);
     form.move(100, 100);
     QVERIFY(show(form));
-    const QPoint bare(150, 15);
+    const QPoint bare = testing::backgroundAboveTheBanner(form).center();
     QVERIFY(form.childAt(bare) == nullptr);
 
     QMouseEvent rightPress(QEvent::MouseButtonPress, bare, form.mapToGlobal(bare), Qt::RightButton,
@@ -438,7 +437,7 @@ void TestForm1::movesOverTheBackgroundAreAnnounced()
     QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label10")));
     QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Image2")));
     QCOMPARE(background.count(), 0);
-    QTest::mouseMove(form.windowHandle(), QPoint(150, 15));
+    QTest::mouseMove(form.windowHandle(), testing::backgroundAboveTheBanner(form).center());
     QCOMPARE(background.count(), 1);
 }
 
@@ -447,7 +446,7 @@ void TestForm1::linkUnderlinesUntilTheMouseCrossesTheBackground()
     testing::FakeShellExecute shell;
     Form1 form(kEnglish, 15, 15, shell);
     QVERIFY(show(form));
-    const QPoint bare(150, 15);
+    const QPoint bare = testing::backgroundAboveTheBanner(form).center();
     QVERIFY(form.childAt(bare) == nullptr);
 
     QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label10")));
@@ -516,7 +515,8 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
     const QImage picture = form.grab().toImage();
     QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(picture.pixelColor(size.width() - 1, size.height() - 1).alpha(), 0);
-    QCOMPARE(picture.pixelColor(150, 15), QColor(Qt::white));
+    const QPoint bare = testing::backgroundAboveTheBanner(form).center();
+    QCOMPARE(picture.pixelColor(bare.x(), bare.y()), QColor(Qt::white));
     // The boxes keep their place in the window at every density.
     QCOMPARE(form.box(FeeField::net)->geometry().right() + 1, size.width() - 240 / twipsPerPixel);
 }
