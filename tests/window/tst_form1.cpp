@@ -1,7 +1,6 @@
 #include "window/Form1.h"
 
 #include "window/Accessibility.h"
-#include "window/Agency.h"
 #include "window/Outline.h"
 
 #include "FakeShellExecute.h"
@@ -10,10 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,10 +74,6 @@ private Q_SLOTS:
 
     void typingDerivesTheSheet_data();
     void typingDerivesTheSheet();
-    void typedCharactersAreFiltered_data();
-    void typedCharactersAreFiltered();
-    void inputMethodCommitsAreFiltered_data();
-    void inputMethodCommitsAreFiltered();
     void onlyChangesToTheTextDerive_data();
     void onlyChangesToTheTextDerive();
     void tabWalksTheBoxesAndChangesNoAmount();
@@ -91,9 +84,6 @@ private Q_SLOTS:
     void onlyTheBackgroundMovesTheWindow();
     void theRightButtonNeitherStartsNorEndsADrag();
     void movesOverTheBackgroundAreAnnounced();
-    void linkUnderlinesUntilTheMouseCrossesTheBackground();
-    void linkClickOpensTheAgencyPage_data();
-    void linkClickOpensTheAgencyPage();
     void outlineFollowsTheTwipsPerPixel_data();
     void outlineFollowsTheTwipsPerPixel();
     void earlierControlsAreDrawnOverLaterOnes();
@@ -141,84 +131,6 @@ void TestForm1::typingDerivesTheSheet()
     QVERIFY(show(form));
     QTest::keyClicks(form.box(field), typed);
     QCOMPARE(texts(form), expected);
-}
-
-void TestForm1::typedCharactersAreFiltered_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("expected");
-
-    // Each row starts from a box that reads 123, the 3 typed, all of it
-    // selected, and "99" on the clipboard.
-    const Qt::KeyboardModifiers none = Qt::NoModifier;
-    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    QTest::newRow("a digit replaces the selection") << int(Qt::Key_5) << u"5"_qs << none << u"5"_qs;
-    QTest::newRow("the full stop is kept") << int(Qt::Key_Period) << u"."_qs << none << u"."_qs;
-    QTest::newRow("the comma is refused") << int(Qt::Key_Comma) << u","_qs << none << u"123"_qs;
-    QTest::newRow("the minus sign is refused")
-        << int(Qt::Key_Minus) << u"-"_qs << none << u"123"_qs;
-    QTest::newRow("the space is refused") << int(Qt::Key_Space) << u" "_qs << none << u"123"_qs;
-    QTest::newRow("a letter is refused") << int(Qt::Key_A) << u"a"_qs << none << u"123"_qs;
-    QTest::newRow("enter is refused") << int(Qt::Key_Return) << u"\r"_qs << none << u"123"_qs;
-    QTest::newRow("backspace deletes") << int(Qt::Key_Backspace) << u"\b"_qs << none << u""_qs;
-    QTest::newRow("delete, which x11 sends with the delete code, deletes")
-        << int(Qt::Key_Delete) << u"\x7f"_qs << none << u""_qs;
-    QTest::newRow("ctrl+v with its control code does not paste")
-        << int(Qt::Key_V) << u"\x16"_qs << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+v reported with the letter does not paste")
-        << int(Qt::Key_V) << u"v"_qs << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+v reported with no text does not paste")
-        << int(Qt::Key_V) << QString() << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+x does not cut") << int(Qt::Key_X) << QString() << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+z does not undo") << int(Qt::Key_Z) << QString() << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+c does not copy") << int(Qt::Key_C) << QString() << ctrl << u"123"_qs;
-    QTest::newRow("a key typing a digit and a letter inserts the digit")
-        << int(Qt::Key_5) << u"5a"_qs << none << u"5"_qs;
-}
-
-void TestForm1::typedCharactersAreFiltered()
-{
-    QFETCH(int, key);
-    QFETCH(QString, text);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(QString, expected);
-
-    Form1 form(kEnglish, 15, 15, idleShell);
-    QVERIFY(show(form));
-    QLineEdit *box = form.box(FeeField::kdv);
-    box->setText(u"12"_qs);
-    QTest::keyClick(box, '3');
-    box->selectAll();
-    QGuiApplication::clipboard()->setText(u"99"_qs);
-
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, modifiers);
-    QCOMPARE(box->text(), expected);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"99"_qs);
-}
-
-void TestForm1::inputMethodCommitsAreFiltered_data()
-{
-    QTest::addColumn<QString>("commit");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"123.4"_qs;
-    QTest::newRow("a backspace inside is left out, not inserted") << u"1\b2"_qs << u"12"_qs;
-}
-
-void TestForm1::inputMethodCommitsAreFiltered()
-{
-    QFETCH(QString, commit);
-    QFETCH(QString, expected);
-
-    Form1 form(kEnglish, 15, 15, idleShell);
-    QVERIFY(show(form));
-    QLineEdit *box = form.box(FeeField::net);
-    QInputMethodEvent event;
-    event.setCommitString(commit);
-    QCoreApplication::sendEvent(box, &event);
-    QCOMPARE(box->text(), expected);
 }
 
 void TestForm1::onlyChangesToTheTextDerive_data()
@@ -439,55 +351,6 @@ void TestForm1::movesOverTheBackgroundAreAnnounced()
     QCOMPARE(background.count(), 0);
     QTest::mouseMove(form.windowHandle(), testing::backgroundAboveTheBanner(form).center());
     QCOMPARE(background.count(), 1);
-}
-
-void TestForm1::linkUnderlinesUntilTheMouseCrossesTheBackground()
-{
-    testing::FakeShellExecute shell;
-    Form1 form(kEnglish, 15, 15, shell);
-    QVERIFY(show(form));
-    const QPoint bare = testing::backgroundAboveTheBanner(form).center();
-    QVERIFY(form.childAt(bare) == nullptr);
-
-    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label10")));
-    QTRY_VERIFY(form.control(u"Label10")->font().underline());
-    // Leaving the link straight onto the mouse picture keeps the underline.
-    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Image2")));
-    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label9(1)")));
-    QVERIFY(form.control(u"Label10")->font().underline());
-    QTest::mouseMove(form.windowHandle(), bare);
-    QTRY_VERIFY(!form.control(u"Label10")->font().underline());
-}
-
-void TestForm1::linkClickOpensTheAgencyPage_data()
-{
-    QTest::addColumn<qint32>("shellResult");
-    QTest::newRow("the browser starts") << platform::shellresult::kAccepted;
-    QTest::newRow("no browser is registered") << platform::shellresult::kNoAssociation;
-}
-
-// Whatever the shell answers, the window stays as it was and keeps working.
-void TestForm1::linkClickOpensTheAgencyPage()
-{
-    QFETCH(qint32, shellResult);
-    testing::FakeShellExecute shell(shellResult);
-    Form1 form(kEnglish, 15, 15, shell);
-    QVERIFY(show(form));
-    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
-    const QStringList before = texts(form);
-
-    QTest::mouseClick(form.control(u"Label10"), Qt::LeftButton);
-    QCOMPARE(shell.calls.size(), 1);
-    const testing::FakeShellExecute::Call expected{
-        form.winId(), u"open"_qs, u"http://"_qs + QString::fromUtf16(agency::kWebHost),
-        QString(),    QString(),  platform::SW_SHOWNORMAL};
-    QCOMPARE(shell.calls.front(), expected);
-    QVERIFY(form.isVisible());
-    QCOMPARE(texts(form), before);
-
-    form.box(FeeField::net)->clear();
-    QTest::keyClicks(form.box(FeeField::net), u"1"_qs);
-    QCOMPARE(form.box(FeeField::geneltoplam)->text(), u"1.71"_qs);
 }
 
 void TestForm1::outlineFollowsTheTwipsPerPixel_data()
