@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace window {
+
 namespace {
 
 bool decorates(const QWidget *widget)
@@ -143,3 +145,5 @@ void installAccessibility()
 {
     QAccessible::installFactory(accessibleOf);
 }
+
+} // namespace window

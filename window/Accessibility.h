@@ -1,5 +1,7 @@
 #pragma once
 
+namespace window {
+
 /// What each part of Form1 is to assistive technology, answered in one
 /// place:
 /// - the window is a frame named by its caption, whose children are its
@@ -20,3 +22,5 @@
 ///     installAccessibility();
 ///     Form1 form(separators, 15, 15, shell);
 void installAccessibility();
+
+} // namespace window

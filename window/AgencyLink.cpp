@@ -6,6 +6,8 @@
 
 #include <QMouseEvent>
 
+namespace window {
+
 namespace {
 
 QString agencyAddress()
@@ -52,3 +54,5 @@ void AgencyLink::setUnderline(bool on)
     font.setUnderline(on);
     setFont(font);
 }
+
+} // namespace window

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace window {
+
 ClickFilter::ClickFilter(QWidget *target, Role role)
     : QObject(target), m_target(target), m_role(role)
 {
@@ -53,3 +55,5 @@ bool ClickFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+} // namespace window

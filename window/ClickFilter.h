@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace window {
+
 /// Gives a widget that has no click of its own (a label, a picture) a
 /// `clicked` signal: a left press on it followed by a left release inside it.
 /// The press stays with the widget, so it never reaches the form underneath.
@@ -45,3 +47,5 @@ private:
     Role m_role;
     bool m_pressed = false;
 };
+
+} // namespace window

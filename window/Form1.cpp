@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace window {
+
 namespace {
 
 QFont fontOf(const layout::Font &font, int twipsPerPixelY)
@@ -314,3 +316,5 @@ void Form1::closeEvent(QCloseEvent *event)
     clearMask();
     event->accept();
 }
+
+} // namespace window

@@ -14,8 +14,11 @@
 
 #include <array>
 
-class AmountBox;
 class QLineEdit;
+
+namespace window {
+
+class AmountBox;
 
 /// The calculator window: a frameless, rounded window with the seven amount
 /// boxes, their captions and the agency's identity, laid out from
@@ -92,3 +95,5 @@ private:
     bool m_dragging = false;
     QPoint m_dragOffset;
 };
+
+} // namespace window

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace window {
+
 // A style of the application's kind of its own: a proxy takes ownership of
 // its base style, so it cannot be given the application's.
 PanelCache::PanelCache() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -52,3 +54,5 @@ void PanelCache::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     }
     painter->drawImage(option->rect.topLeft(), found->picture);
 }
+
+} // namespace window

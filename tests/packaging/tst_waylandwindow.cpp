@@ -28,6 +28,9 @@
 #include <memory>
 #include <optional>
 
+using window::Form1;
+using window::installAccessibility;
+
 namespace {
 
 // The plain desktop colour that weston-session.sh gave the compositor.

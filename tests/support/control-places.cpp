@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <string>
 
+using window::Form1;
+
 namespace {
 
 void printPlace(QStringView name, const QRect &place)

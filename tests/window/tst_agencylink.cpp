@@ -20,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 using testing::FakeShellExecute;
+using window::Form1;
+using window::installAccessibility;
 
 namespace {
 

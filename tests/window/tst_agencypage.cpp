@@ -19,6 +19,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using window::Form1;
+using window::installAccessibility;
 
 class TestAgencyPage : public QObject
 {

@@ -13,6 +13,8 @@
 #include <map>
 
 using fee::FeeField;
+using window::Form1;
+using window::installAccessibility;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 

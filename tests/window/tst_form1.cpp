@@ -22,6 +22,9 @@
 #include <array>
 
 using fee::FeeField;
+using window::Form1;
+using window::installAccessibility;
+using window::roundedOutline;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 

@@ -27,6 +27,8 @@
 #include <memory>
 
 using fee::FeeField;
+using window::Form1;
+using window::installAccessibility;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 

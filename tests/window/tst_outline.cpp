@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+using window::outlineSize;
+using window::roundedOutline;
+
 class TestOutline : public QObject
 {
     Q_OBJECT
