@@ -3,7 +3,6 @@
 #include "platform/ExeName.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 
 #include <cerrno>
@@ -145,9 +144,7 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     openStandardDescriptors();
     surviveBrokenPipes();
     StartMessages &messages = startMessages();
-    // The application cannot be asked for its name before it is made.
-    const QString path = argc > 0 && argv[0] != nullptr ? QFile::decodeName(argv[0]) : QString();
-    messages.program = exeNameOf(path).toLocal8Bit();
+    messages.program = exeName().toLocal8Bit();
     messages.previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     passOnHeldMessages();

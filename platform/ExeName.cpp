@@ -1,6 +1,6 @@
 #include "platform/ExeName.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -15,7 +15,13 @@ QString exeNameOf(QStringView path)
 
 QString exeName()
 {
-    return exeNameOf(QCoreApplication::applicationFilePath());
+    // The file the kernel runs, whatever link or name started it: a start
+    // through a symbolic link is the same program, under the same lock.
+    // Decided at the first call, which the program makes before it has an
+    // application object to ask.
+    static const QString name =
+        exeNameOf(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    return name;
 }
 
 } // namespace platform

@@ -13,9 +13,11 @@ namespace platform {
 ///     exeNameOf(u"/usr/bin/tovel-ajans") // "tovel-ajans"
 QString exeNameOf(QStringView path);
 
-/// The running executable's base name, exeNameOf its file path: the key of
-/// the single-instance lock, the source of the shell's errors and the name
-/// that starts the program's lines on stderr.
+/// The running executable's base name, exeNameOf the real path of its file
+/// however it was started (through a symbolic link of another name too):
+/// the key of the single-instance lock, the source of the shell's errors
+/// and the name that starts the program's lines on stderr. It needs no
+/// application object.
 QString exeName();
 
 } // namespace platform

@@ -1,10 +1,12 @@
 #include "start/Module1.h"
 
+#include "platform/DesktopShellExecute.h"
 #include "platform/ExeName.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberLocale.h"
 #include "platform/Twips.h"
+#include "window/Accessibility.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
 
@@ -78,10 +80,12 @@ Started Main()
     // it takes its own. With the desktop's font that opens, and asks
     // fontconfig for the fallbacks of, a font that nothing shows; the boxes'
     // own font is opened anyway. Their context menus show it too.
-    QApplication::setFont(Form1::boxFont(TwipsPerPixelY));
+    QApplication::setFont(window::Form1::boxFont(TwipsPerPixelY));
+    window::installAccessibility();
 
     try {
-        auto *form = new Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY);
+        auto *form = new window::Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY,
+                                       platform::desktopShell());
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         if (!isShown(*form)) {

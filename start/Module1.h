@@ -29,7 +29,9 @@ enum class Started
 /// Starts the program. A second copy shows "Program zaten hafızada
 /// çalışıyor..." and returns once the message is closed. Otherwise it
 /// records the screen's twips per pixel and shows Form1, which deletes
-/// itself when closed. When the window cannot be shown it writes one line
+/// itself when closed; the window is assembled here, with the desktop's
+/// shell behind its link and installAccessibility's answers for screen
+/// readers. When the window cannot be shown it writes one line
 /// to stderr and lets go of the lock, so that the failed start never keeps
 /// the next one out.
 ///

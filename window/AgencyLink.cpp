@@ -4,66 +4,11 @@
 #include "window/Agency.h"
 #include "window/mShellExecute.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 
+namespace window {
+
 namespace {
-
-class LinkAccessible final : public QAccessibleWidget
-{
-public:
-    explicit LinkAccessible(AgencyLink *link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return link()->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.linked = true;
-        return state;
-    }
-
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << pressAction();
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName != pressAction()) {
-            QAccessibleWidget::doAction(actionName);
-            return;
-        }
-        link()->open();
-    }
-
-private:
-    const AgencyLink *link() const { return static_cast<const AgencyLink *>(widget()); }
-};
-
-QAccessibleInterface *linkAccessibleFactory(const QString &, QObject *object)
-{
-    auto *link = qobject_cast<AgencyLink *>(object);
-    return link ? new LinkAccessible(link) : nullptr;
-}
-
-// Qt keeps an object's interface by the object's class as well, so one made
-// while the QLabel part was being built gives way to the link's.
-void makeAccessibleAsLink()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(linkAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
 
 QString agencyAddress()
 {
@@ -78,7 +23,6 @@ AgencyLink::AgencyLink(const QString &text, platform::ShellExecute &shell, QWidg
     // Moves without a button reach only widgets that track the mouse.
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
-    makeAccessibleAsLink();
 }
 
 void AgencyLink::open() const
@@ -110,3 +54,5 @@ void AgencyLink::setUnderline(bool on)
     font.setUnderline(on);
     setFont(font);
 }
+
+} // namespace window

@@ -6,6 +6,8 @@ namespace platform {
 class ShellExecute;
 }
 
+namespace window {
+
 /// The agency's web link, a label of the window like any other (Label10 in
 /// the layout) that also opens "http://" + agency::kWebHost.
 ///
@@ -43,3 +45,5 @@ private:
 
     platform::ShellExecute &m_shell;
 };
+
+} // namespace window

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace window {
+
 namespace {
 
 // What Windows' edit boxes type for Ctrl+Backspace, and a code no box keeps.
@@ -119,3 +121,5 @@ void AmountBox::markIfUnreadable(const QString &text)
         setAccessibleDescription(m_readableDescription);
     }
 }
+
+} // namespace window

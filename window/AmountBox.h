@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+namespace window {
+
 /// One of the seven amount boxes. Every character typed into it, by a key
 /// press or committed by an input method, goes through fee::FilterAmountKey
 /// first. A paste, a cut or an undo through the context menu, a paste or a
@@ -39,3 +41,5 @@ private:
     QPalette m_readablePalette;
     QString m_readableDescription;
 };
+
+} // namespace window

@@ -1,51 +1,14 @@
 #include "window/ClickFilter.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace {
-
-class ButtonAccessible final : public QAccessibleWidget
-{
-public:
-    explicit ButtonAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Button) {}
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName != pressAction()) {
-            return;
-        }
-        // Queued, so that the tool's call is answered before the click
-        // runs: the "X" ends the program.
-        if (ClickFilter *filter = ClickFilter::of(object())) {
-            QMetaObject::invokeMethod(filter, &ClickFilter::clicked, Qt::QueuedConnection);
-        }
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-};
-
-QAccessibleInterface *buttonAccessibleFactory(const QString &, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    const ClickFilter *filter = widget ? ClickFilter::of(widget) : nullptr;
-    return filter && filter->announcesButton() ? new ButtonAccessible(widget) : nullptr;
-}
-
-} // namespace
+namespace window {
 
 ClickFilter::ClickFilter(QWidget *target, Role role)
     : QObject(target), m_target(target), m_role(role)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(buttonAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
     target->installEventFilter(this);
     if (!announcesButton()) {
         return;
@@ -92,3 +55,5 @@ bool ClickFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+} // namespace window

@@ -4,13 +4,16 @@
 
 class QWidget;
 
+namespace window {
+
 /// Gives a widget that has no click of its own (a label, a picture) a
 /// `clicked` signal: a left press on it followed by a left release inside it.
 /// The press stays with the widget, so it never reaches the form underneath.
 ///
-/// To assistive technology the widget is a push button, named by its
-/// accessible name, whose press action is a click, unless it is announced as
-/// what it is (the link has a role and a press action of its own).
+/// To assistive technology (installAccessibility) the widget is a push
+/// button, named by its accessible name, whose press action is a click,
+/// unless it is announced as what it is (the link has a role and a press
+/// action of its own).
 ///
 ///     connect(new ClickFilter(eraser), &ClickFilter::clicked, this, &Form1::clearSheet);
 class ClickFilter final : public QObject
@@ -44,3 +47,5 @@ private:
     Role m_role;
     bool m_pressed = false;
 };
+
+} // namespace window

@@ -9,7 +9,6 @@
 #include "window/AgencyLink.h"
 #include "window/AmountBox.h"
 #include "window/ClickFilter.h"
-#include "window/FormAccessible.h"
 #include "window/Outline.h"
 #include "window/PanelCache.h"
 #include "window/Picture.h"
@@ -27,6 +26,8 @@
 
 #include <algorithm>
 #include <vector>
+
+namespace window {
 
 namespace {
 
@@ -64,7 +65,6 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
       m_twipsPerPixelX(twipsPerPixelX), m_twipsPerPixelY(twipsPerPixelY)
 {
     const layout::Form &form = layout::kForm;
-    makeFormAccessible();
     setWindowTitle(form.caption.toString());
     setWindowIcon(windowIconOf(form.icon.toString()));
     setFont(fontOf(form.font, m_twipsPerPixelY));
@@ -278,9 +278,7 @@ const QRegion &Form1::deviceOutline()
 {
     const qreal ratio = devicePixelRatioF();
     if (m_outline.isEmpty() || m_outlineRatio != ratio) {
-        // The corners are cut by the same 40 × 40 device pixels at every
-        // density; only the window's size follows the screen.
-        m_outline = roundedOutline(size() * ratio);
+        m_outline = roundedOutline(size() * ratio, kCornerEllipse);
         m_outlineRatio = ratio;
     }
     return m_outline;
@@ -293,7 +291,7 @@ void Form1::showEvent(QShowEvent *event)
     platform::offerNoMinimise(*this);
     const qreal ratio = devicePixelRatioF();
     if (!platform::setWindowShape(*this, deviceOutline())) {
-        setMask(roundedOutline(size(), (QSizeF(40, 40) / ratio).toSize()));
+        setMask(roundedOutline(size(), (QSizeF(kCornerEllipse) / ratio).toSize()));
     }
     QWidget::showEvent(event);
 }
@@ -318,3 +316,5 @@ void Form1::closeEvent(QCloseEvent *event)
     clearMask();
     event->accept();
 }
+
+} // namespace window

@@ -3,7 +3,7 @@
 #include "fee/FeeField.h"
 #include "fee/FeeSheet.h"
 #include "fee/NumberSeparators.h"
-#include "platform/DesktopShellExecute.h"
+#include "platform/ShellExecute.h"
 #include "window/Layout.h"
 #include "window/PanelCache.h"
 
@@ -14,8 +14,11 @@
 
 #include <array>
 
-class AmountBox;
 class QLineEdit;
+
+namespace window {
+
+class AmountBox;
 
 /// The calculator window: a frameless, rounded window with the seven amount
 /// boxes, their captions and the agency's identity, laid out from
@@ -27,7 +30,7 @@ class QLineEdit;
 /// the boxes; the "X" or Ctrl+Q closes the
 /// window; a left press on the bare background moves it.
 ///
-///     Form1 form(platform::numberSeparators(), 15, 15);
+///     Form1 form(platform::numberSeparators(), 15, 15, shell);
 ///     form.show(); // 265 × 337 pixels, the focus in net
 class Form1 final : public QWidget, public fee::FeeSheet
 {
@@ -39,7 +42,7 @@ public:
     /// twips into pixels; `shell` opens the agency's
     /// page when its link is clicked, and must outlive the window.
     Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
-          platform::ShellExecute &shell = platform::desktopShell(), QWidget *parent = nullptr);
+          platform::ShellExecute &shell, QWidget *parent = nullptr);
 
     /// The font of the amount boxes (the grand total's aside) at
     /// `twipsPerPixelY`. A line edit lays out its text in the application's
@@ -92,3 +95,5 @@ private:
     bool m_dragging = false;
     QPoint m_dragOffset;
 };
+
+} // namespace window

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace window {
+
 QSize outlineSize(int widthTwips, int heightTwips, int twipsPerPixelX, int twipsPerPixelY)
 {
     return {platform::pixelSpan(0, widthTwips, twipsPerPixelX).length,
@@ -40,3 +42,5 @@ QRegion roundedOutline(QSize size, QSize ellipse)
     }
     return region;
 }
+
+} // namespace window

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace window {
+
 // A style of the application's kind of its own: a proxy takes ownership of
 // its base style, so it cannot be given the application's.
 PanelCache::PanelCache() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -58,3 +60,5 @@ void PanelCache::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     }
     painter->drawImage(option->rect.topLeft(), found->picture);
 }
+
+} // namespace window

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace window {
+
 /// The application's style, except that it draws the panel of a line edit
 /// (its base and frame) once for each size, state and palette and then
 /// copies that picture. The frame is a stroked, anti-aliased rounded
@@ -54,3 +56,5 @@ private:
     static constexpr std::size_t kPanels = 8;
     mutable std::vector<Panel> m_panels;
 };
+
+} // namespace window

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+namespace window {
+
 Picture::Picture(const QString &resource, QWidget *parent) : QWidget(parent), m_resource(resource)
 {}
 
@@ -34,3 +36,5 @@ void Picture::paintEvent(QPaintEvent *)
     }
     QPainter(this).drawPixmap(0, 0, m_drawn);
 }
+
+} // namespace window

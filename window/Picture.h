@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace window {
+
 /// A picture of the window, drawn from an SVG resource into the whole of its
 /// rectangle (keeping its aspect ratio) at the device's own pixel density,
 /// so it is sharp at any device pixel ratio. It takes no mouse events
@@ -37,3 +39,5 @@ private:
     mutable std::optional<QSvgRenderer> m_renderer;
     QPixmap m_drawn;
 };
+
+} // namespace window

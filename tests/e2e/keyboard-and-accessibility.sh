@@ -30,12 +30,11 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
     fail "the accessibility bus did not start"
 
-openbox --sm-disable >"$session/openbox.log" 2>&1 &
-started_pids+=($!)
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "Openbox did not start"
 # Openbox names itself before it has finished starting, and drops a window
-# mapped in between.
-sleep 1
+# mapped in between; it runs its startup command once it manages windows.
+openbox --sm-disable --startup "touch $session/openbox-running" >"$session/openbox.log" 2>&1 &
+started_pids+=($!)
+wait_for test -e "$session/openbox-running" || fail "Openbox did not start"
 
 start_program() {
     start_copy program.log
@@ -51,6 +50,10 @@ texts() {
 
 texts_are() {
     [[ $(texts) == "$1" ]]
+}
+
+focused_is() {
+    [[ $("${atspi[@]}" focused "$pid") == "$1" ]]
 }
 
 # Waits for the program to end by itself and checks its status.
@@ -90,9 +93,14 @@ xdotool type --delay 30 125
 wait_for texts_are "$gross" || fail "typing 125 into brut gave $(texts)"
 xdotool key --clearmodifiers Escape
 wait_for texts_are "$empty" || fail "Escape in brut left $(texts)"
-sleep 0.3
-texts_are "$empty" || fail "after Escape the sheet was derived again: $(texts)"
 [[ $("${atspi[@]}" focused "$pid") == Brut ]] || fail "after Escape in brut the focus is in $("${atspi[@]}" focused "$pid")"
+# The program takes its key events in turn: once a Tab after the Escape has
+# moved the focus, whatever the Escape's release would derive is there.
+xdotool key --clearmodifiers Tab
+wait_for focused_is Stopaj || fail "Tab after Escape left the focus in $("${atspi[@]}" focused "$pid")"
+texts_are "$empty" || fail "after Escape the sheet was derived again: $(texts)"
+xdotool key --clearmodifiers shift+Tab
+wait_for focused_is Brut || fail "Shift+Tab left the focus in $("${atspi[@]}" focused "$pid")"
 echo "Escape empties the seven boxes and keeps the focus"
 
 xdotool type --delay 30 125

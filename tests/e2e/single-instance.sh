@@ -3,7 +3,7 @@
 # opens its window; a second copy shows its message box instead and ends
 # with status 0 once the box is closed with Return, leaving the first copy
 # running; after the first copy is killed with SIGKILL a new start opens the
-# window again.
+# window again, works, and runs until its "X" closes it.
 #
 #   single-instance.sh PROGRAM
 program=$1
@@ -40,8 +40,25 @@ wait "$first" 2>/dev/null || true
 
 start_copy copy3.log
 third=$last_pid
+third_started=${EPOCHREALTIME/./}
 wait_for window_of "$third" || fail "after the first copy was killed, a new start opened no window"
-[[ $(window_size "$(window_of "$third")") == 265x337 ]] || fail "the new start showed a message box instead of the window"
-sleep 0.5
+third_window=$(window_of "$third")
+is_calculator "$third_window" || fail "the new start showed a message box instead of the window"
+# Alive is shown by working: the new start derives the sheet from what is
+# typed into it, and then ends only when its "X" is clicked, with status 0.
+click_control "$third_window" net
+xdotool windowfocus --sync "$third_window" type --delay 50 100
+box_reads "$third_window" brut 125.00 || fail "the new start did not derive the sheet: brut reads $seen"
+# Working once is not running on: until a second after its start (which
+# the checks above have mostly taken) it is watched, and fails the moment it ends.
+while ((${EPOCHREALTIME/./} - third_started < 1000000)); do
+    kill -0 "$third" 2>/dev/null || fail "the new start ended by itself"
+    sleep 0.05
+done
 kill -0 "$third" 2>/dev/null || fail "the new start ended by itself"
+click_control "$third_window" Label13
+ended_within "$third" || fail "the new start did not end when its X was clicked"
+status=0
+wait "$third" || status=$?
+[[ $status -eq 0 ]] || fail "the new start ended with status $status"
 echo "the second copy was refused with its message, and a killed copy did not block the next start"

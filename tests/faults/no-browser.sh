@@ -36,13 +36,13 @@ window=$(window_of "$pid")
 before=$(visible_windows)
 place=$(xdotool getwindowgeometry "$window")
 click_control "$window" Label10
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the program ended after the click"
-[[ $(visible_windows) == "$before" ]] || fail "the click changed the windows on the screen"
-[[ $(xdotool getwindowgeometry "$window") == "$place" ]] || fail "the click moved the window"
-
+# The window takes its events in turn: once the typing after the click has
+# derived the sheet, the click has done all it will do.
 click_control "$window" net
 xdotool windowfocus --sync "$window" type --delay 50 100
 box_reads "$window" net 100 || fail "net does not read 100 after typing"
 box_reads "$window" brut 125.00 || fail "brut was not derived after the click"
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the click"
+[[ $(visible_windows) == "$before" ]] || fail "the click changed the windows on the screen"
+[[ $(xdotool getwindowgeometry "$window") == "$place" ]] || fail "the click moved the window"
 echo "the link did nothing visible without a handler, and the window went on working"

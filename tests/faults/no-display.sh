@@ -2,7 +2,9 @@
 # Started where there is no display to show the window on, the program
 # writes one line to stderr and ends with status 1: no abort, no core dump,
 # nothing on stdout. Cases: nothing set at all; an X display that nothing
-# serves; Wayland asked for with no compositor.
+# serves; Wayland asked for with no compositor; a start through a symbolic
+# link of another name, whose line still names the program by its file, as
+# its other lines and its lock do.
 #
 #   no-display.sh PROGRAM
 program=$1
@@ -30,7 +32,7 @@ ends_cleanly() {
     local dir=$session/$case
     mkdir "$dir"
     local status=0
-    (cd "$dir" && ulimit -c unlimited && exec timeout -s KILL 20 env "$@" "$program") \
+    (cd "$dir" && ulimit -c unlimited && exec timeout -s KILL 20 env "$@" "${start:-$program}") \
         >"$dir/out" 2>"$dir/err" || status=$?
     [[ $status -eq 1 ]] || fail "$case: status $status, not 1; stderr: $(cat "$dir/err")"
     [[ ! -s $dir/out ]] || fail "$case: wrote to stdout: $(cat "$dir/out")"
@@ -49,3 +51,5 @@ ends_cleanly no-wayland-compositor QT_QPA_PLATFORM=wayland
 ends_cleanly missing-plugin-then-display-not-served QT_QPA_PLATFORM="nosuchplugin;xcb" DISPLAY="$gone"
 grep -qF "(could not connect to display $gone)" "$session/missing-plugin-then-display-not-served/err" ||
     fail "a missing plugin first: stderr says $(cat "$session/missing-plugin-then-display-not-served/err")"
+ln -s "$program" "$session/kisayol"
+start=$session/kisayol ends_cleanly started-through-a-link

@@ -26,29 +26,33 @@ every_copy_shows_a_window() {
     done
 }
 wait_for every_copy_shows_a_window || fail "not every copy showed a window"
-# Time for a late second calculator or a second box to map.
-sleep 1
 
-calculator_pid=
-boxes=()
-for pid in "${copies[@]}"; do
-    kill -0 "$pid" 2>/dev/null || fail "copy $pid ended before anything was closed"
-    mapfile -t shown < <(windows_of "$pid")
-    [[ ${#shown[@]} -eq 1 ]] || fail "copy $pid shows ${#shown[@]} windows"
-    if is_calculator "${shown[0]}"; then
-        [[ -z $calculator_pid ]] || fail "copies $calculator_pid and $pid both opened the calculator"
-        calculator_pid=$pid
-        calculator=${shown[0]}
-    else
-        boxes+=("$pid:${shown[0]}")
-    fi
-done
-[[ -n $calculator_pid ]] || fail "no copy opened the calculator"
-[[ ${#boxes[@]} -eq 9 ]] || fail "${#boxes[@]} message boxes, not 9"
-for entry in "${boxes[@]}"; do
-    [[ $(xdotool getwindowname "${entry#*:}") == "Tovel Ajans" ]] ||
-        fail "a message box is not titled Tovel Ajans"
-done
+# Which copy shows what; false, with the reason in $wrong, until every copy
+# shows one window, one of them the calculator and nine a titled box. A copy
+# shows the one or the other and then nothing more, so once each shows its
+# window no late calculator or second box can follow.
+census() {
+    local pid
+    calculator_pid= boxes=() wrong=
+    for pid in "${copies[@]}"; do
+        kill -0 "$pid" 2>/dev/null || { wrong="copy $pid ended before anything was closed"; return 1; }
+        mapfile -t shown < <(windows_of "$pid")
+        [[ ${#shown[@]} -eq 1 ]] || { wrong="copy $pid shows ${#shown[@]} windows"; return 1; }
+        if is_calculator "${shown[0]}"; then
+            [[ -z $calculator_pid ]] ||
+                { wrong="copies $calculator_pid and $pid both opened the calculator"; return 1; }
+            calculator_pid=$pid
+            calculator=${shown[0]}
+        else
+            [[ $(xdotool getwindowname "${shown[0]}") == "Tovel Ajans" ]] ||
+                { wrong="a message box is not titled Tovel Ajans"; return 1; }
+            boxes+=("$pid:${shown[0]}")
+        fi
+    done
+    [[ -n $calculator_pid ]] || { wrong="no copy opened the calculator"; return 1; }
+    [[ ${#boxes[@]} -eq 9 ]] || { wrong="${#boxes[@]} message boxes, not 9"; return 1; }
+}
+wait_for census || fail "$wrong"
 
 for entry in "${boxes[@]}"; do
     pid=${entry%%:*}

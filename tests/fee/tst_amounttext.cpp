@@ -294,6 +294,12 @@ void TestAmountText::readAmount_data()
         << QByteArray("fr") << QStringLiteral("1\u202f234,5") << 1234.5;
     QTest::newRow("no group separator reads the digits whole")
         << QByteArray("ungrouped") << "1234567.5" << 1234567.5;
+
+    // Texts a paste can bring, which the key filter never sees.
+    QTest::newRow("a leading plus inside blanks") << QByteArray("en") << "  +100 " << 100.0;
+    QTest::newRow("grouped thousands without decimals") << QByteArray("en") << "1,000" << 1000.0;
+    QTest::newRow("a negative decimal") << QByteArray("en") << "-26.1" << -26.1;
+    QTest::newRow("turkish decimal comma") << QByteArray("tr") << "12,5" << 12.5;
 }
 
 void TestAmountText::readAmount()
@@ -342,6 +348,19 @@ void TestAmountText::readAmountFailure_data()
     QTest::newRow("turkish 12.5 is not 125") << QByteArray("tr") << "12.5";
     QTest::newRow("turkish comma in english") << QByteArray("en") << "12,5";
     QTest::newRow("turkish lone comma") << QByteArray("tr") << ",";
+
+    // Texts a paste can bring, which the key filter never sees.
+    QTest::newRow("negative infinity spelled out") << QByteArray("en") << "-Infinity";
+    QTest::newRow("ten to the 309, just past the double range")
+        << QByteArray("en") << QString(QStringLiteral("1") + QString(309, u'0'));
+    QTest::newRow("a zero-width space between the digits")
+        << QByteArray("en") << QStringLiteral("1\u200b00");
+    QTest::newRow("a byte order mark before the digits")
+        << QByteArray("en") << QStringLiteral("\ufeff100");
+    QTest::newRow("a no-break space where english groups with a comma")
+        << QByteArray("en") << QStringLiteral("1\u00a0000");
+    QTest::newRow("ascii digits mixed with arabic-indic ones")
+        << QByteArray("en") << QStringLiteral("1\u0660\u0660");
 }
 
 void TestAmountText::readAmountFailure()

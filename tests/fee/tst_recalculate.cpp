@@ -199,6 +199,15 @@ void TestRecalculate::chains_data()
 
     QTest::newRow("turkish 12.5 into net does not read")
         << kTurkish << typed(net, "12.5") << net << typed(net, "12.5");
+
+    // A sign comes only with a paste; the chains carry it through.
+    const Texts one = testing::sheetCase("1 into net").after;
+    QTest::newRow("a negative net derives a sheet of negative amounts")
+        << en << with(one, net, "-100") << net
+        << Texts{"-100", "-125.00", "-25.00", "-20.00", "-145.00", "-26.10", "-171.10"};
+    QTest::newRow("a negative vat derives the sheet through the subtotal")
+        << en << with(one, kdv, "-26.1") << kdv
+        << Texts{"-100.00", "-125.00", "-25.00", "-20.00", "-145.00", "-26.1", "-171.10"};
 }
 
 void TestRecalculate::chains()

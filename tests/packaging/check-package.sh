@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks that it holds everything the desktop needs,
-# runs lintian on it, unpacks it and starts the unpacked program headless for a moment, so that a
+# runs lintian on it, unpacks it and starts the unpacked program until its window maps, so that a
 # file missing from the package shows here and not on a user's machine.
 #
 #   check-package.sh BUILD_DIR SCRATCH_DIR APP_ID "ICON_SIZES" [EXE_NAME]
@@ -88,25 +88,15 @@ if [[ -x $program ]]; then
     if missing=$(env -u LD_LIBRARY_PATH ldd "$program" | grep 'not found'); then
         fail "the unpacked program lacks libraries: $missing"
     fi
-    # A private runtime folder, temp folder and home keep this copy clear of
-    # any other copy's single-instance lock and of the user's settings.
-    mkdir -p -m 700 "$scratch/runtime" "$scratch/tmp" "$scratch/home"
-    env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY \
-        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
-        TMPDIR="$scratch/tmp" HOME="$scratch/home" \
-        "$program" >"$scratch/program.log" 2>&1 &
-    pid=$!
-    # Still running after a few seconds means it started and opened its
-    # window; a missing library, plugin or resource ends it at once.
-    sleep 3
-    if kill -0 "$pid" 2>/dev/null; then
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-        echo "the unpacked program ran until stopped"
+    # A private temp folder and home (and the X session's own runtime
+    # folder) keep this copy clear of any other copy's single-instance lock
+    # and of the user's settings.
+    mkdir -p -m 700 "$scratch/tmp" "$scratch/home"
+    if "$(dirname "${BASH_SOURCE[0]}")/opens-its-window.sh" "$program" -u LD_LIBRARY_PATH \
+        -u WAYLAND_DISPLAY TMPDIR="$scratch/tmp" HOME="$scratch/home" >"$scratch/program.log" 2>&1; then
+        echo "the unpacked program opened its window"
     else
-        status=0
-        wait "$pid" || status=$?
-        fail "the unpacked program ended by itself with status $status"
+        fail "the unpacked program did not open its window"
         cat "$scratch/program.log"
     fi
 fi

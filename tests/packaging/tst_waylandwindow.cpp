@@ -10,8 +10,10 @@
 
 #include "fee/FeeField.h"
 #include "fee/NumberSeparators.h"
+#include "window/Accessibility.h"
 #include "window/Form1.h"
 
+#include "FakeShellExecute.h"
 #include "Separators.h"
 
 #include <QDir>
@@ -25,6 +27,9 @@
 
 #include <memory>
 #include <optional>
+
+using window::Form1;
+using window::installAccessibility;
 
 namespace {
 
@@ -104,6 +109,7 @@ private Q_SLOTS:
     void cornersShowTheDesktop();
 
 private:
+    testing::FakeShellExecute m_shell;
     std::unique_ptr<Form1> m_form;
     QRect m_place;
 };
@@ -114,7 +120,8 @@ void TestWaylandWindow::initTestCase()
         QSKIP("needs a Wayland compositor: run under tests/support/weston-session.sh");
     }
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<Form1>(testing::kEnglish, 15, 15);
+    installAccessibility();
+    m_form = std::make_unique<Form1>(testing::kEnglish, 15, 15, m_shell);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <functional>
 
+using window::Form1;
+
 namespace {
 
 Form1 *shownForm()

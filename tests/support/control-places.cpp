@@ -9,6 +9,7 @@
 // each control's geometry, so a test that clicks a control by name follows
 // the layout wherever it moves, labels sized to their text included.
 #include "fee/NumberSeparators.h"
+#include "platform/DesktopShellExecute.h"
 #include "platform/Twips.h"
 #include "window/Form1.h"
 #include "window/Layout.h"
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+using window::Form1;
 
 namespace {
 
@@ -45,7 +48,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const platform::TwipsPerPixel ratio = platform::screenTwipsPerPixel(dpi, dpi);
     QApplication::setFont(Form1::boxFont(ratio.y));
-    const Form1 form(fee::NumberSeparators{".", ","}, ratio.x, ratio.y);
+    const Form1 form(fee::NumberSeparators{".", ","}, ratio.x, ratio.y, platform::desktopShell());
 
     printPlace(u"Form1", QRect(QPoint(0, 0), form.size()));
     for (const layout::Control &control : layout::kControls) {

@@ -3,6 +3,9 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "FakeShellExecute.h"
+#include "FormPlaces.h"
+#include "SheetCases.h"
+#include "window/Accessibility.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
 
@@ -17,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 using testing::FakeShellExecute;
+using window::Form1;
+using window::installAccessibility;
 
 namespace {
 
@@ -91,7 +96,10 @@ struct LinkForm
         if (place == u"box") {
             return form->box(fee::FeeField::kdv)->geometry().center();
         }
-        return {150, 15}; // bare background
+        if (place == u"telephone") {
+            return form->control(u"Label9(1)")->geometry().center();
+        }
+        return testing::backgroundAboveTheBanner(*form).center();
     }
 
     FakeShellExecute shell;
@@ -121,6 +129,7 @@ private Q_SLOTS:
 void TestAgencyLink::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    installAccessibility();
 }
 
 void TestAgencyLink::hover_data()
@@ -139,6 +148,8 @@ void TestAgencyLink::hover_data()
         << QStringList{u"background"_s, u"picture"_s} << false;
     QTest::newRow("coming back from the background underlines again")
         << QStringList{u"link"_s, u"background"_s, u"link"_s} << true;
+    QTest::newRow("leaving the picture for the telephone number keeps the underline")
+        << QStringList{u"link"_s, u"picture"_s, u"telephone"_s} << true;
 }
 
 void TestAgencyLink::hover()
@@ -151,7 +162,7 @@ void TestAgencyLink::hover()
     // No move is reported to where the pointer already is, and the last case
     // may have left it on the link; every path starts from a corner of the
     // background that no path visits.
-    const QPoint corner(200, 10);
+    const QPoint corner = testing::backgroundAboveTheBanner(*fixture.form).topLeft();
     QVERIFY(fixture.form->childAt(corner) == nullptr);
     QTest::mouseMove(&*fixture.form, corner);
     for (const QString &place : path) {
@@ -196,6 +207,9 @@ void TestAgencyLink::click()
 
     LinkForm fixture(answer);
     QVERIFY(QTest::qWaitForWindowExposed(&*fixture.form));
+    QLineEdit *net = fixture.form->box(fee::FeeField::net);
+    QTest::keyClicks(net, u"100"_s);
+    const QStringList sheet = testing::texts(*fixture.form);
     if (doubleClick) {
         QTest::mouseDClick(&*fixture.form, button, {}, fixture.at(pressAt));
     } else {
@@ -209,6 +223,11 @@ void TestAgencyLink::click()
     QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&*fixture.form});
     QVERIFY(fixture.form->isVisible());
     QCOMPARE(fixture.link->text(), QString::fromUtf16(agency::kWebHost));
+    // Whatever the shell answered, the sheet is as it was and goes on working.
+    QCOMPARE(testing::texts(*fixture.form), sheet);
+    net->clear();
+    QTest::keyClicks(net, u"1"_s);
+    QCOMPARE(fixture.form->box(fee::FeeField::geneltoplam)->text(), u"1.71"_s);
 }
 
 void TestAgencyLink::press_data()

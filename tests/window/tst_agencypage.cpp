@@ -7,6 +7,7 @@
 #include "FakeXdgOpen.h"
 #include "platform/DesktopShellExecute.h"
 #include "platform/ErrorRecord.h"
+#include "window/Accessibility.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
 
@@ -18,6 +19,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using window::Form1;
+using window::installAccessibility;
 
 class TestAgencyPage : public QObject
 {
@@ -41,6 +44,7 @@ private:
 void TestAgencyPage::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    installAccessibility();
     QVERIFY(m_handler.isValid());
     QVERIFY(m_work.isValid());
     testing::makeOnlyHandler(m_handler);

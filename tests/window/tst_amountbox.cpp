@@ -4,13 +4,16 @@
 
 #include "platform/NumberLocale.h"
 #include "platform/SystemColors.h"
+#include "window/Accessibility.h"
 #include "window/Form1.h"
 #include "window/Layout.h"
 
+#include "FakeShellExecute.h"
 #include "SheetCases.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +22,8 @@
 #include <memory>
 
 using fee::FeeField;
+using window::Form1;
+using window::installAccessibility;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 
@@ -34,10 +39,13 @@ const QString unreadable = u"Tutar okunamadı"_qs;
 
 using testing::texts;
 
+testing::FakeShellExecute idleShell;
+
 std::unique_ptr<Form1> shownForm(const QLocale &locale)
 {
     QLocale::setDefault(locale);
-    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15);
+    installAccessibility();
+    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15, idleShell);
     form->show();
     return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;
 }
@@ -58,6 +66,8 @@ class TestAmountBox : public QObject
 private Q_SLOTS:
     void keysChangeTheTextAsX11SendsThem_data();
     void keysChangeTheTextAsX11SendsThem();
+    void inputMethodCommitsAreFiltered_data();
+    void inputMethodCommitsAreFiltered();
     void unreadableTextIsMarked_data();
     void unreadableTextIsMarked();
     void markGoesWhenTheBoxIsWrittenForTheUser_data();
@@ -125,6 +135,38 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
         << u"99"_qs;
     QTest::newRow("shift+insert pastes") << english << u"123"_qs << -1 << int(Qt::Key_Insert)
                                          << QString() << shift << u"99"_qs << u"99"_qs;
+
+    // A selected 123 and what each key types: a kept character replaces the
+    // selection, a refused one leaves the box, the selection and the
+    // clipboard as they were.
+    const auto fromSelected = [](const char *name, int key, const QString &text,
+                                 Qt::KeyboardModifiers modifiers, const char16_t *expected) {
+        QTest::newRow(name) << english << u"123"_qs << -1 << key << text << modifiers
+                            << QString::fromUtf16(expected) << u"99"_qs;
+    };
+    fromSelected("a digit replaces the selection", Qt::Key_5, u"5"_qs, none, u"5");
+    fromSelected("the full stop replaces the selection", Qt::Key_Period, u"."_qs, none, u".");
+    fromSelected("the minus sign is refused", Qt::Key_Minus, u"-"_qs, none, u"123");
+    fromSelected("the space is refused", Qt::Key_Space, u" "_qs, none, u"123");
+    fromSelected("a letter is refused", Qt::Key_A, u"a"_qs, none, u"123");
+    fromSelected("enter is refused", Qt::Key_Return, u"\r"_qs, none, u"123");
+    fromSelected("ctrl+v with its control code does not paste", Qt::Key_V, u"\x16"_qs, ctrl,
+                 u"123");
+    fromSelected("ctrl+v reported with the letter does not paste", Qt::Key_V, u"v"_qs, ctrl,
+                 u"123");
+    fromSelected("ctrl+v reported with no text does not paste", Qt::Key_V, QString(), ctrl, u"123");
+    fromSelected("ctrl+x does not cut", Qt::Key_X, QString(), ctrl, u"123");
+    fromSelected("ctrl+z does not undo", Qt::Key_Z, QString(), ctrl, u"123");
+    fromSelected("ctrl+c does not copy", Qt::Key_C, QString(), ctrl, u"123");
+    fromSelected("a key typing a digit and a letter inserts the digit", Qt::Key_5, u"5a"_qs, none,
+                 u"5");
+    // What a keyboard layout or a compose key can type that a digit test
+    // wider than the filter's would take for a digit or let through.
+    fromSelected("an arabic-indic digit is refused", Qt::Key_unknown, u"\u0663"_qs, none, u"123");
+    fromSelected("a fullwidth digit is refused", Qt::Key_unknown, u"\uFF13"_qs, none, u"123");
+    fromSelected("a superscript digit is refused", Qt::Key_unknown, u"\u00B3"_qs, none, u"123");
+    fromSelected("a right-to-left mark is refused", Qt::Key_unknown, u"\u200F"_qs, none, u"123");
+    fromSelected("a zero-width space is refused", Qt::Key_unknown, u"\u200B"_qs, none, u"123");
 }
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem()
@@ -141,7 +183,8 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem()
     const std::unique_ptr<Form1> form = shownForm(locale);
     QVERIFY(form);
     QLineEdit *box = form->box(FeeField::net);
-    box->setText(start);
+    // Inserted as a paste inserts it, so that there is an edit to undo.
+    box->insert(start);
     if (cursor < 0) {
         box->selectAll();
     } else {
@@ -152,6 +195,29 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem()
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, modifiers);
     QCOMPARE(box->text(), expected);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestAmountBox::inputMethodCommitsAreFiltered_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"123.4"_qs;
+    QTest::newRow("a backspace inside is left out, not inserted") << u"1\b2"_qs << u"12"_qs;
+}
+
+void TestAmountBox::inputMethodCommitsAreFiltered()
+{
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+
+    const std::unique_ptr<Form1> form = shownForm(english);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(box, &event);
+    QCOMPARE(box->text(), expected);
 }
 
 void TestAmountBox::unreadableTextIsMarked_data()

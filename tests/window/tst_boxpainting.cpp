@@ -1,5 +1,9 @@
 #include "window/Form1.h"
 
+#include "window/Accessibility.h"
+
+#include "FakeShellExecute.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -10,12 +14,15 @@
 #include <map>
 
 using fee::FeeField;
+using window::Form1;
+using window::installAccessibility;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 
 namespace {
 
 const fee::NumberSeparators english{".", ","};
+testing::FakeShellExecute idleShell;
 
 // A desktop with a dark theme: the boxes' base is dark, unlike the form's
 // own white beneath them.
@@ -59,6 +66,7 @@ private Q_SLOTS:
 void TestBoxPainting::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installAccessibility();
     // A caret that never blinks is in the same state in every picture.
     QApplication::setCursorFlashTime(0);
 }
@@ -91,7 +99,7 @@ void TestBoxPainting::boxesLookAsTheStyleDrawsThem()
     QFETCH(qreal, ratio);
 
     QApplication::setPalette(desktop);
-    Form1 form(english, 15, 15);
+    Form1 form(english, 15, 15, idleShell);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClicks(form.box(FeeField::net), typed);
@@ -111,7 +119,7 @@ void TestBoxPainting::boxesLookAsTheStyleDrawsThem()
 // A desktop that changes its colours while the window is open.
 void TestBoxPainting::aNewPaletteIsDrawnAgain()
 {
-    Form1 form(english, 15, 15);
+    Form1 form(english, 15, 15, idleShell);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QLineEdit *box = form.box(FeeField::brut);

@@ -1,17 +1,16 @@
 #include "window/Form1.h"
 
-#include "window/Agency.h"
+#include "window/Accessibility.h"
 #include "window/Outline.h"
 
 #include "FakeShellExecute.h"
+#include "FormPlaces.h"
 #include "SheetCases.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,9 @@
 #include <array>
 
 using fee::FeeField;
+using window::Form1;
+using window::installAccessibility;
+using window::roundedOutline;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 
@@ -30,6 +32,9 @@ namespace {
 
 using testing::kEnglish;
 using testing::texts;
+
+// The shell behind the link of every window whose link the test leaves alone.
+testing::FakeShellExecute idleShell;
 
 // Shows the window and tells whether it was exposed.
 [[nodiscard]] bool show(Form1 &form)
@@ -72,10 +77,6 @@ private Q_SLOTS:
 
     void typingDerivesTheSheet_data();
     void typingDerivesTheSheet();
-    void typedCharactersAreFiltered_data();
-    void typedCharactersAreFiltered();
-    void inputMethodCommitsAreFiltered_data();
-    void inputMethodCommitsAreFiltered();
     void onlyChangesToTheTextDerive_data();
     void onlyChangesToTheTextDerive();
     void tabWalksTheBoxesAndChangesNoAmount();
@@ -86,9 +87,6 @@ private Q_SLOTS:
     void onlyTheBackgroundMovesTheWindow();
     void theRightButtonNeitherStartsNorEndsADrag();
     void movesOverTheBackgroundAreAnnounced();
-    void linkUnderlinesUntilTheMouseCrossesTheBackground();
-    void linkClickOpensTheAgencyPage_data();
-    void linkClickOpensTheAgencyPage();
     void outlineFollowsTheTwipsPerPixel_data();
     void outlineFollowsTheTwipsPerPixel();
     void earlierControlsAreDrawnOverLaterOnes();
@@ -108,6 +106,7 @@ private Q_SLOTS:
 void TestForm1::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installAccessibility();
 }
 
 void TestForm1::typingDerivesTheSheet_data()
@@ -131,88 +130,10 @@ void TestForm1::typingDerivesTheSheet()
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
 
-    Form1 form(separators, 15, 15);
+    Form1 form(separators, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(field), typed);
     QCOMPARE(texts(form), expected);
-}
-
-void TestForm1::typedCharactersAreFiltered_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("expected");
-
-    // Each row starts from a box that reads 123, the 3 typed, all of it
-    // selected, and "99" on the clipboard.
-    const Qt::KeyboardModifiers none = Qt::NoModifier;
-    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    QTest::newRow("a digit replaces the selection") << int(Qt::Key_5) << u"5"_qs << none << u"5"_qs;
-    QTest::newRow("the full stop is kept") << int(Qt::Key_Period) << u"."_qs << none << u"."_qs;
-    QTest::newRow("the comma is refused") << int(Qt::Key_Comma) << u","_qs << none << u"123"_qs;
-    QTest::newRow("the minus sign is refused")
-        << int(Qt::Key_Minus) << u"-"_qs << none << u"123"_qs;
-    QTest::newRow("the space is refused") << int(Qt::Key_Space) << u" "_qs << none << u"123"_qs;
-    QTest::newRow("a letter is refused") << int(Qt::Key_A) << u"a"_qs << none << u"123"_qs;
-    QTest::newRow("enter is refused") << int(Qt::Key_Return) << u"\r"_qs << none << u"123"_qs;
-    QTest::newRow("backspace deletes") << int(Qt::Key_Backspace) << u"\b"_qs << none << u""_qs;
-    QTest::newRow("delete, which x11 sends with the delete code, deletes")
-        << int(Qt::Key_Delete) << u"\x7f"_qs << none << u""_qs;
-    QTest::newRow("ctrl+v with its control code does not paste")
-        << int(Qt::Key_V) << u"\x16"_qs << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+v reported with the letter does not paste")
-        << int(Qt::Key_V) << u"v"_qs << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+v reported with no text does not paste")
-        << int(Qt::Key_V) << QString() << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+x does not cut") << int(Qt::Key_X) << QString() << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+z does not undo") << int(Qt::Key_Z) << QString() << ctrl << u"123"_qs;
-    QTest::newRow("ctrl+c does not copy") << int(Qt::Key_C) << QString() << ctrl << u"123"_qs;
-    QTest::newRow("a key typing a digit and a letter inserts the digit")
-        << int(Qt::Key_5) << u"5a"_qs << none << u"5"_qs;
-}
-
-void TestForm1::typedCharactersAreFiltered()
-{
-    QFETCH(int, key);
-    QFETCH(QString, text);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(QString, expected);
-
-    Form1 form(kEnglish, 15, 15);
-    QVERIFY(show(form));
-    QLineEdit *box = form.box(FeeField::kdv);
-    box->setText(u"12"_qs);
-    QTest::keyClick(box, '3');
-    box->selectAll();
-    QGuiApplication::clipboard()->setText(u"99"_qs);
-
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, modifiers);
-    QCOMPARE(box->text(), expected);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"99"_qs);
-}
-
-void TestForm1::inputMethodCommitsAreFiltered_data()
-{
-    QTest::addColumn<QString>("commit");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"123.4"_qs;
-    QTest::newRow("a backspace inside is left out, not inserted") << u"1\b2"_qs << u"12"_qs;
-}
-
-void TestForm1::inputMethodCommitsAreFiltered()
-{
-    QFETCH(QString, commit);
-    QFETCH(QString, expected);
-
-    Form1 form(kEnglish, 15, 15);
-    QVERIFY(show(form));
-    QLineEdit *box = form.box(FeeField::net);
-    QInputMethodEvent event;
-    event.setCommitString(commit);
-    QCoreApplication::sendEvent(box, &event);
-    QCOMPARE(box->text(), expected);
 }
 
 void TestForm1::onlyChangesToTheTextDerive_data()
@@ -268,7 +189,7 @@ void TestForm1::onlyChangesToTheTextDerive()
     QFETCH(QString, net);
     QFETCH(QString, brut);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QLineEdit *box = form.box(FeeField::net);
     box->setText(u"100"_qs);
@@ -281,7 +202,7 @@ void TestForm1::onlyChangesToTheTextDerive()
 
 void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClicks(form.box(FeeField::net), u"12.5"_qs);
@@ -310,7 +231,7 @@ void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
 
 void TestForm1::focusIsInNetAtOpen()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.box(FeeField::net));
@@ -318,7 +239,7 @@ void TestForm1::focusIsInNetAtOpen()
 
 void TestForm1::eraserClearsTheBoxesAndNothingElse()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     form.box(FeeField::kdv)->setFocus();
@@ -332,7 +253,7 @@ void TestForm1::eraserClearsTheBoxesAndNothingElse()
 
 void TestForm1::closeLabelClosesTheWindow()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QVERIFY(!form.mask().isEmpty());
 
@@ -368,13 +289,11 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, moves);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     form.move(100, 100);
     QVERIFY(show(form));
-    // The banner's right end: its left end lies under the logo.
-    const QPoint at = control.isEmpty()         ? QPoint(150, 15)
-                      : control == u"Label8"_qs ? QPoint(200, 40)
-                                                : centreOf(form.control(control));
+    const QPoint at = control.isEmpty() ? testing::backgroundAboveTheBanner(form).center()
+                                        : centreOf(form.control(control));
     QCOMPARE(form.childAt(at) == nullptr, control.isEmpty());
     if (!control.isEmpty()) {
         QCOMPARE(form.childAt(at), form.control(control));
@@ -396,10 +315,10 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
 // click in the middle of a left drag does not end the drag.
 void TestForm1::theRightButtonNeitherStartsNorEndsADrag()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     form.move(100, 100);
     QVERIFY(show(form));
-    const QPoint bare(150, 15);
+    const QPoint bare = testing::backgroundAboveTheBanner(form).center();
     QVERIFY(form.childAt(bare) == nullptr);
 
     QMouseEvent rightPress(QEvent::MouseButtonPress, bare, form.mapToGlobal(bare), Qt::RightButton,
@@ -427,63 +346,14 @@ void TestForm1::theRightButtonNeitherStartsNorEndsADrag()
 
 void TestForm1::movesOverTheBackgroundAreAnnounced()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QSignalSpy background(&form, &Form1::backgroundMouseMoved);
     QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label10")));
     QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Image2")));
     QCOMPARE(background.count(), 0);
-    QTest::mouseMove(form.windowHandle(), QPoint(150, 15));
+    QTest::mouseMove(form.windowHandle(), testing::backgroundAboveTheBanner(form).center());
     QCOMPARE(background.count(), 1);
-}
-
-void TestForm1::linkUnderlinesUntilTheMouseCrossesTheBackground()
-{
-    testing::FakeShellExecute shell;
-    Form1 form(kEnglish, 15, 15, shell);
-    QVERIFY(show(form));
-    const QPoint bare(150, 15);
-    QVERIFY(form.childAt(bare) == nullptr);
-
-    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label10")));
-    QTRY_VERIFY(form.control(u"Label10")->font().underline());
-    // Leaving the link straight onto the mouse picture keeps the underline.
-    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Image2")));
-    QTest::mouseMove(form.windowHandle(), centreOf(form.control(u"Label9(1)")));
-    QVERIFY(form.control(u"Label10")->font().underline());
-    QTest::mouseMove(form.windowHandle(), bare);
-    QTRY_VERIFY(!form.control(u"Label10")->font().underline());
-}
-
-void TestForm1::linkClickOpensTheAgencyPage_data()
-{
-    QTest::addColumn<qint32>("shellResult");
-    QTest::newRow("the browser starts") << platform::shellresult::kAccepted;
-    QTest::newRow("no browser is registered") << platform::shellresult::kNoAssociation;
-}
-
-// Whatever the shell answers, the window stays as it was and keeps working.
-void TestForm1::linkClickOpensTheAgencyPage()
-{
-    QFETCH(qint32, shellResult);
-    testing::FakeShellExecute shell(shellResult);
-    Form1 form(kEnglish, 15, 15, shell);
-    QVERIFY(show(form));
-    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
-    const QStringList before = texts(form);
-
-    QTest::mouseClick(form.control(u"Label10"), Qt::LeftButton);
-    QCOMPARE(shell.calls.size(), 1);
-    const testing::FakeShellExecute::Call expected{
-        form.winId(), u"open"_qs, u"http://"_qs + QString::fromUtf16(agency::kWebHost),
-        QString(),    QString(),  platform::SW_SHOWNORMAL};
-    QCOMPARE(shell.calls.front(), expected);
-    QVERIFY(form.isVisible());
-    QCOMPARE(texts(form), before);
-
-    form.box(FeeField::net)->clear();
-    QTest::keyClicks(form.box(FeeField::net), u"1"_qs);
-    QCOMPARE(form.box(FeeField::geneltoplam)->text(), u"1.71"_qs);
 }
 
 void TestForm1::outlineFollowsTheTwipsPerPixel_data()
@@ -504,7 +374,7 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
     QFETCH(int, twipsPerPixelY);
     QFETCH(QSize, size);
 
-    Form1 form(kEnglish, twipsPerPixelX, twipsPerPixelY);
+    Form1 form(kEnglish, twipsPerPixelX, twipsPerPixelY, idleShell);
     QVERIFY(show(form));
     QCOMPARE(form.size(), size);
     QCOMPARE(form.mask(), roundedOutline(size));
@@ -515,14 +385,15 @@ void TestForm1::outlineFollowsTheTwipsPerPixel()
     const QImage picture = form.grab().toImage();
     QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(picture.pixelColor(size.width() - 1, size.height() - 1).alpha(), 0);
-    QCOMPARE(picture.pixelColor(150, 15), QColor(Qt::white));
+    const QPoint bare = testing::backgroundAboveTheBanner(form).center();
+    QCOMPARE(picture.pixelColor(bare.x(), bare.y()), QColor(Qt::white));
     // The boxes keep their place in the window at every density.
     QCOMPARE(form.box(FeeField::net)->geometry().right() + 1, size.width() - 240 / twipsPerPixelX);
 }
 
 void TestForm1::earlierControlsAreDrawnOverLaterOnes()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     for (std::size_t upper = 0; upper < layout::kControlCount; ++upper) {
         for (std::size_t lower = upper + 1; lower < layout::kControlCount; ++lower) {
@@ -558,7 +429,7 @@ void TestForm1::captionsFitBesideTheirBoxes()
     QFETCH(FeeField, field);
 
     for (const int twipsPerPixel : {15, 12}) {
-        Form1 form(kEnglish, twipsPerPixel, twipsPerPixel);
+        Form1 form(kEnglish, twipsPerPixel, twipsPerPixel, idleShell);
         QVERIFY(show(form));
         const auto *label = static_cast<QLabel *>(form.control(caption));
         const QFontMetrics metrics(label->font());
@@ -595,7 +466,7 @@ void TestForm1::controlsLookAsLaidOut()
     QFETCH(QByteArray, aspect);
     QFETCH(QString, look);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QCOMPARE(lookOf(form.control(control), aspect), look);
 }
 
@@ -620,7 +491,7 @@ void TestForm1::controlsHaveAccessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QCOMPARE(form.control(control)->accessibleName(), name);
 }
 
@@ -636,7 +507,7 @@ void TestForm1::shortcutsActFromAnyBox()
 {
     QFETCH(FeeField, field);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     form.box(field)->setFocus();
@@ -664,7 +535,7 @@ void TestForm1::buttonsArePressedAsClicked()
     QFETCH(QString, name);
     QFETCH(bool, closes);
 
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.control(control));
@@ -682,7 +553,7 @@ void TestForm1::buttonsArePressedAsClicked()
 
 void TestForm1::accessibilityTreeLeavesOutDecoration()
 {
-    Form1 form(kEnglish, 15, 15);
+    Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
     QVERIFY(window);

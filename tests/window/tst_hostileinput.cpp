@@ -1,11 +1,16 @@
 // Texts that reach a box without passing the key filter: a paste through the
 // box's context menu, and a drop. The window must take each without a crash
 // or a hang, show exactly what arrived, and derive the sheet only from what
-// reads as an amount.
+// reads as an amount. Which texts read as one (a sign, an exponent, digits of
+// another script) is the core's to say, in its own suite; here are the texts
+// that the box and the window's conversion of them could break: one longer
+// than either holds, a nul, a lone surrogate.
 
 #include "platform/NumberLocale.h"
+#include "window/Accessibility.h"
 #include "window/Form1.h"
 
+#include "FakeShellExecute.h"
 #include "SheetCases.h"
 
 #include <QApplication>
@@ -22,6 +27,8 @@
 #include <memory>
 
 using fee::FeeField;
+using window::Form1;
+using window::installAccessibility;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 
@@ -31,6 +38,8 @@ const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
 
 using testing::texts;
+
+testing::FakeShellExecute idleShell;
 
 // What typing 1 into net leaves, in each locale: the sheet every row starts from.
 QStringList sheetOfOne(const QLocale &locale)
@@ -44,7 +53,8 @@ QStringList sheetOfOne(const QLocale &locale)
 std::unique_ptr<Form1> formWithOneTyped(const QLocale &locale)
 {
     QLocale::setDefault(locale);
-    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15);
+    installAccessibility();
+    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15, idleShell);
     form->show();
     if (QTest::qWaitForWindowExposed(form.get())) {
         QTest::keyClicks(form->box(FeeField::net), u"1"_qs);
@@ -74,8 +84,6 @@ class TestHostileInput : public QObject
 private Q_SLOTS:
     void pastedTextIsShownAsItCameAndReadOnlyAsAnAmount_data();
     void pastedTextIsShownAsItCameAndReadOnlyAsAnAmount();
-    void typedCharactersOfOtherScriptsAreRefused_data();
-    void typedCharactersOfOtherScriptsAreRefused();
     void droppedTextIsRefusedLikeAnyOther_data();
     void droppedTextIsRefusedLikeAnyOther();
 };
@@ -105,32 +113,6 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount_data()
     derived("a megabyte of threes after the point is read as a third", english, FeeField::net,
             u"."_qs + QString(1 << 20, u'3'),
             {QString(), u".42"_qs, u".09"_qs, u".07"_qs, u".49"_qs, u".09"_qs, u".58"_qs});
-    refused("letters", english, u"abc"_qs);
-    refused("digits followed by letters", english, u"100abc"_qs);
-    refused("a sign alone", english, u"-"_qs);
-    refused("two signs", english, u"--100"_qs);
-    derived("a leading minus sign gives a sheet of negative amounts", english, FeeField::net,
-            u"-100"_qs,
-            {QString(), u"-125.00"_qs, u"-25.00"_qs, u"-20.00"_qs, u"-145.00"_qs, u"-26.10"_qs,
-             u"-171.10"_qs});
-    derived("a negative vat derives the sheet through the subtotal", english, FeeField::kdv,
-            u"-26.1"_qs,
-            {u"-100.00"_qs, u"-125.00"_qs, u"-25.00"_qs, u"-20.00"_qs, u"-145.00"_qs, QString(),
-             u"-171.10"_qs});
-    derived("a leading plus sign and blanks around are read past", english, FeeField::net,
-            u"  +100 "_qs,
-            {QString(), u"125.00"_qs, u"25.00"_qs, u"20.00"_qs, u"145.00"_qs, u"26.10"_qs,
-             u"171.10"_qs});
-    refused("an exponent", english, u"1e5"_qs);
-    refused("a hexadecimal number", english, u"0x10"_qs);
-    refused("infinity", english, u"inf"_qs);
-    refused("negative infinity spelled out", english, u"-Infinity"_qs);
-    refused("not a number", english, u"nan"_qs);
-    refused("a number past the top of the double range", english, u"1"_qs + QString(309, u'0'));
-    refused("a right-to-left mark before the digits", english, u"\u200F100"_qs);
-    refused("a zero-width space between the digits", english, u"1\u200B00"_qs);
-    refused("a byte order mark before the digits", english, u"\uFEFF100"_qs);
-    refused("a no-break space as the group separator", english, u"1\u00A0000"_qs);
     refused("a nul character between the digits", english,
             QStringView(u"1\0"
                         "00",
@@ -138,15 +120,6 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount_data()
                 .toString());
     refused("a lone surrogate before the digits", english,
             QString(QChar(char16_t(0xD800))) + u"100"_qs);
-    refused("arabic-indic digits", english, u"\u0661\u0660\u0660"_qs);
-    refused("ascii digits mixed with arabic-indic ones", english, u"1\u0660\u0660"_qs);
-    derived("a comma where english groups thousands", english, FeeField::net, u"1,000"_qs,
-            {QString(), u"1,250.00"_qs, u"250.00"_qs, u"200.00"_qs, u"1,450.00"_qs, u"261.00"_qs,
-             u"1,711.00"_qs});
-    refused("a comma where english puts no group separator", english, u"12,5"_qs);
-    derived("a decimal comma in a turkish locale", turkish, FeeField::net, u"12,5"_qs,
-            {QString(), u"15,63"_qs, u"3,13"_qs, u"2,50"_qs, u"18,13"_qs, u"3,26"_qs, u"21,39"_qs});
-    refused("a full stop where turkish puts no group separator", turkish, u"12.5"_qs);
 }
 
 void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
@@ -180,30 +153,6 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     QTest::keyClick(box, Qt::Key_Home);
     QCOMPARE(texts(form), expected);
     QCOMPARE(box->accessibleDescription().isEmpty(), readable);
-}
-
-void TestHostileInput::typedCharactersOfOtherScriptsAreRefused_data()
-{
-    QTest::addColumn<QString>("typed");
-
-    // What a keyboard layout or a compose key can type that a digit test
-    // wider than the filter's would take for a digit or let through.
-    QTest::newRow("an arabic-indic digit") << u"\u0663"_qs;
-    QTest::newRow("a fullwidth digit") << u"\uFF13"_qs;
-    QTest::newRow("a superscript digit") << u"\u00B3"_qs;
-    QTest::newRow("a right-to-left mark") << u"\u200F"_qs;
-    QTest::newRow("a zero-width space") << u"\u200B"_qs;
-}
-
-void TestHostileInput::typedCharactersOfOtherScriptsAreRefused()
-{
-    QFETCH(QString, typed);
-
-    const std::unique_ptr<Form1> window = formWithOneTyped(english);
-    Form1 &form = *window;
-    QLineEdit *box = form.box(FeeField::net);
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, Qt::NoModifier);
-    QCOMPARE(texts(form), sheetOfOne(english));
 }
 
 void TestHostileInput::droppedTextIsRefusedLikeAnyOther_data()

@@ -9,6 +9,8 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<bool>)
+using window::outlineSize;
+using window::roundedOutline;
 
 class TestOutline : public QObject
 {

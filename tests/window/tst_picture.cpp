@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using window::Picture;
+
 namespace {
 
 // The part of the picture that is not fully transparent, in its own pixels.

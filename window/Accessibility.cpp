@@ -1,0 +1,149 @@
+#include "window/Accessibility.h"
+
+#include "window/AgencyLink.h"
+#include "window/ClickFilter.h"
+#include "window/Form1.h"
+#include "window/Picture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace window {
+
+namespace {
+
+bool decorates(const QWidget *widget)
+{
+    const auto *picture = qobject_cast<const Picture *>(widget);
+    return picture && picture->accessibleName().isEmpty();
+}
+
+class FormAccessible final : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(QWidget *form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = children();
+        if (index < 0 || index >= shown.size()) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(shown[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child == nullptr) {
+            return -1;
+        }
+        return static_cast<int>(children().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> children() const
+    {
+        QList<QWidget *> result;
+        for (QObject *object : widget()->children()) {
+            auto *control = qobject_cast<QWidget *>(object);
+            if (control && !control->isWindow() && !decorates(control)) {
+                result.append(control);
+            }
+        }
+        return result;
+    }
+};
+
+class ButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ButtonAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction()) {
+            return;
+        }
+        // Queued, so that the tool's call is answered before the click
+        // runs: the "X" ends the program.
+        if (ClickFilter *filter = ClickFilter::of(object())) {
+            QMetaObject::invokeMethod(filter, &ClickFilter::clicked, Qt::QueuedConnection);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+class LinkAccessible final : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(AgencyLink *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return link()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        link()->open();
+    }
+
+private:
+    const AgencyLink *link() const { return static_cast<const AgencyLink *>(widget()); }
+};
+
+// Anything else gets the toolkit's own interface (a text box, a label).
+QAccessibleInterface *accessibleOf(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<Form1 *>(object)) {
+        return new FormAccessible(form);
+    }
+    // Qt keeps an object's interface by the object's class as well, so one
+    // made while the link's QLabel part was being built gives way to this one.
+    if (auto *link = qobject_cast<AgencyLink *>(object)) {
+        return new LinkAccessible(link);
+    }
+    auto *widget = qobject_cast<QWidget *>(object);
+    const ClickFilter *filter = ClickFilter::of(widget);
+    if (filter && filter->announcesButton()) {
+        return new ButtonAccessible(widget);
+    }
+    auto *picture = qobject_cast<Picture *>(object);
+    if (picture && !decorates(picture) && filter == nullptr) {
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(accessibleOf);
+}
+
+} // namespace window
