@@ -99,6 +99,25 @@ void AmountBox::inputMethodEvent(QInputMethodEvent *event)
     event->setAccepted(filtered.isAccepted());
 }
 
+bool AmountBox::isStale() const
+{
+    return m_stale;
+}
+
+void AmountBox::setStale(bool stale)
+{
+    if (stale == m_stale) {
+        return;
+    }
+    m_stale = stale;
+    showMarks();
+}
+
+bool AmountBox::isUnreadable() const
+{
+    return m_unreadable;
+}
+
 void AmountBox::markIfUnreadable(const QString &text)
 {
     const bool unreadable =
@@ -107,15 +126,33 @@ void AmountBox::markIfUnreadable(const QString &text)
         return;
     }
     m_unreadable = unreadable;
-    if (unreadable) {
-        m_readablePalette = palette();
-        m_readableDescription = accessibleDescription();
-        QPalette marked = m_readablePalette;
+    showMarks();
+}
+
+// Both marks change the same colour and description; each look starts from
+// the plain one, so that neither mark is ever taken for it.
+void AmountBox::showMarks()
+{
+    if (!m_unreadable && !m_stale) {
+        if (m_showsMark) {
+            setPalette(m_plainPalette);
+            setAccessibleDescription(m_plainDescription);
+            m_showsMark = false;
+        }
+        return;
+    }
+    if (!m_showsMark) {
+        m_plainPalette = palette();
+        m_plainDescription = accessibleDescription();
+        m_showsMark = true;
+    }
+    QPalette marked = m_plainPalette;
+    if (m_unreadable) {
         marked.setColor(QPalette::Text, platform::formColor(layout::kDarkRed));
-        setPalette(marked);
         setAccessibleDescription(QStringLiteral("Tutar okunamadı"));
     } else {
-        setPalette(m_readablePalette);
-        setAccessibleDescription(m_readableDescription);
+        marked.setColor(QPalette::Text, m_plainPalette.color(QPalette::Disabled, QPalette::Text));
+        setAccessibleDescription(QStringLiteral("Güncel değil"));
     }
+    setPalette(marked);
 }

@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 
+#include "fee/AmountText.h"
 #include "fee/Recalculate.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
@@ -136,8 +137,7 @@ QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecu
         m_boxes[fee::fieldIndex(field)] = amount;
         // Only a change the user makes derives the sheet: Recalculate and the
         // eraser write with setText(), and moving between boxes changes no text.
-        connect(amount, &QLineEdit::textEdited, this,
-                [this, field] { fee::Recalculate(field, *this, m_separators); });
+        connect(amount, &QLineEdit::textEdited, this, [this, field] { deriveFrom(field); });
         widget = amount;
         break;
     }
@@ -223,10 +223,29 @@ QWidget *Form1::control(QStringView name) const
     return m_controls[layout::indexOf(name)];
 }
 
+void Form1::deriveFrom(fee::FeeField edited)
+{
+    fee::Recalculate(edited, *this, m_separators);
+    // Whatever this derivation wrote or left, it did not come from the
+    // edited text: every other box holds the sheet of an earlier one.
+    const bool stale = !reads(box(edited)->text());
+    for (const fee::FeeField field : fee::kAllFields) {
+        m_boxes[fee::fieldIndex(field)]->setStale(stale && field != edited);
+    }
+}
+
+bool Form1::reads(const QString &text) const
+{
+    return fee::ReadAmount(text.toStdString(), m_separators).has_value();
+}
+
 void Form1::clearSheet()
 {
     for (const fee::FeeField field : fee::kAllFields) {
         box(field)->setText(QString());
+    }
+    for (AmountBox *amount : m_boxes) {
+        amount->setStale(false);
     }
 }
 

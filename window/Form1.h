@@ -25,7 +25,9 @@ class QLineEdit;
 /// Typing filters each character, and every change the user makes to a
 /// box's text derives the sheet from that box; the eraser or Escape clears
 /// the boxes; the "X" or Ctrl+Q closes the
-/// window; a left press on the bare background moves it.
+/// window; a left press on the bare background moves it. While the edited
+/// box holds no amount (empty, or a text that does not read), the six
+/// others are shown as out of date.
 ///
 ///     Form1 form(platform::numberSeparators(), 15, 15);
 ///     form.show(); // 265 × 337 pixels, the focus in net
@@ -57,7 +59,8 @@ public:
     QWidget *control(QStringView name) const;
 
     /// Writes "" into the seven boxes in tab order, and nothing else: no
-    /// recalculation follows and the focus stays where it is.
+    /// recalculation follows and the focus stays where it is. No box is out
+    /// of date afterwards.
     void clearSheet();
 
 Q_SIGNALS:
@@ -73,6 +76,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void deriveFrom(fee::FeeField edited);
+    bool reads(const QString &text) const;
     QWidget *makeControl(const layout::Control &control, platform::ShellExecute &shell);
     QRect toPixels(const layout::Twips &twips) const;
     bool onBackground(QPointF position) const;

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void unreadableTextIsMarked();
     void markGoesWhenTheBoxIsWrittenForTheUser_data();
     void markGoesWhenTheBoxIsWrittenForTheUser();
+
+    void noAmountOutOfDateShowsItIsNoAmount();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -204,6 +206,7 @@ void TestAmountBox::unreadableTextIsMarked()
     QVERIFY(form);
     QLineEdit *box = form->box(FeeField::net);
     const QColor plain = box->palette().color(QPalette::Text);
+    const QColor grey = box->palette().color(QPalette::Disabled, QPalette::Text);
     const QColor darkRed = platform::formColor(layout::kDarkRed);
     QCOMPARE(darkRed, QColor(0xC0, 0, 0));
     QVERIFY(plain != darkRed);
@@ -222,11 +225,13 @@ void TestAmountBox::unreadableTextIsMarked()
         unchanged[static_cast<qsizetype>(fee::fieldIndex(FeeField::net))] = pasted;
         QCOMPARE(texts(*form), unchanged);
     }
-    // Only the box with the text that is no amount is marked.
+    // Only the box with the text that is no amount is marked red; the others
+    // then hold the sheet of an earlier text.
     for (const FeeField field : fee::kAllFields) {
         if (field != FeeField::net) {
-            QCOMPARE(form->box(field)->palette().color(QPalette::Text), plain);
-            QCOMPARE(form->box(field)->accessibleDescription(), QString());
+            QCOMPARE(form->box(field)->palette().color(QPalette::Text), marked ? grey : plain);
+            QCOMPARE(form->box(field)->accessibleDescription(),
+                     marked ? u"Güncel değil"_qs : QString());
         }
     }
 
@@ -270,6 +275,34 @@ void TestAmountBox::markGoesWhenTheBoxIsWrittenForTheUser()
     QCOMPARE(box->text(), after);
     QCOMPARE(box->palette().color(QPalette::Text), plain);
     QCOMPARE(box->accessibleDescription(), QString());
+}
+
+// A box can hold no amount and be out of date at once. It says it holds no
+// amount, and once the sheet is derived again it looks as it did before
+// either mark.
+void TestAmountBox::noAmountOutOfDateShowsItIsNoAmount()
+{
+    const std::unique_ptr<Form1> form = shownForm(english);
+    QVERIFY(form);
+    QLineEdit *net = form->box(FeeField::net);
+    QLineEdit *brut = form->box(FeeField::brut);
+    QTest::keyClicks(net, u"100"_qs);
+    const QPalette plain = brut->palette();
+
+    brut->setFocus();
+    brut->selectAll();
+    pasteFromTheKeyboard(brut, u"12a"_qs);
+    net->setFocus();
+    net->selectAll();
+    pasteFromTheKeyboard(net, u"1.2.3"_qs);
+    QCOMPARE(brut->palette().color(QPalette::Text), platform::formColor(layout::kDarkRed));
+    QCOMPARE(brut->accessibleDescription(), unreadable);
+
+    net->selectAll();
+    pasteFromTheKeyboard(net, u"1"_qs);
+    QCOMPARE(brut->text(), u"1.25"_qs);
+    QCOMPARE(brut->palette(), plain);
+    QCOMPARE(brut->accessibleDescription(), QString());
 }
 
 QTEST_MAIN(TestAmountBox)

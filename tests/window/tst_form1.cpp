@@ -103,6 +103,9 @@ private Q_SLOTS:
     void buttonsArePressedAsClicked_data();
     void buttonsArePressedAsClicked();
     void accessibilityTreeLeavesOutDecoration();
+
+    void otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount_data();
+    void otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount();
 };
 
 void TestForm1::initTestCase()
@@ -701,6 +704,82 @@ void TestForm1::accessibilityTreeLeavesOutDecoration()
     QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(form.control(u"Image1"));
     QCOMPARE(logo->role(), QAccessible::Graphic);
     QCOMPARE(logo->text(QAccessible::Name), u"Tovel Ajans"_qs);
+}
+
+void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount_data()
+{
+    QTest::addColumn<fee::NumberSeparators>("separators");
+    // Typed into net after 100, then played into `field`.
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<bool>("outOfDate");
+
+    const auto typed = [](const QString &text) {
+        QTestEventList events;
+        events.addKeyClicks(text);
+        return events;
+    };
+    QTestEventList emptied;
+    emptied.addKeyClick(Qt::Key_End);
+    emptied.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);
+    emptied.addKeyClick(Qt::Key_Backspace);
+    QTestEventList readsAgain = typed(u".2.3"_qs);
+    readsAgain.addKeyClick(Qt::Key_Backspace);
+    readsAgain.addKeyClick(Qt::Key_Backspace);
+    QTestEventList escape = typed(u"a.b.c"_qs);
+    escape.addKeyClick(Qt::Key_Escape);
+
+    using testing::kTurkish;
+    QTest::newRow("a turkish full stop that groups nothing")
+        << kTurkish << FeeField::net << typed(u".5"_qs) << true;
+    QTest::newRow("two decimal points") << kEnglish << FeeField::net << typed(u".2.3"_qs) << true;
+    QTest::newRow("the edited box emptied") << kEnglish << FeeField::net << emptied << true;
+    QTest::newRow("kdv emptied, whose chain rewrites four boxes from the subtotal")
+        << kEnglish << FeeField::kdv << emptied << true;
+    QTest::newRow("geneltoplam emptied") << kEnglish << FeeField::geneltoplam << emptied << true;
+    QTest::newRow("an amount typed into net")
+        << kTurkish << FeeField::net << typed(u"5"_qs) << false;
+    QTest::newRow("the text reads again") << kEnglish << FeeField::net << readsAgain << false;
+    QTest::newRow("escape empties the sheet") << kEnglish << FeeField::net << escape << false;
+}
+
+void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount()
+{
+    QFETCH(fee::NumberSeparators, separators);
+    QFETCH(FeeField, field);
+    QFETCH(QTestEventList, events);
+    QFETCH(bool, outOfDate);
+
+    Form1 form(separators, 15, 15);
+    QVERIFY(show(form));
+    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
+    const QPalette plain = form.box(FeeField::net)->palette();
+    const QColor grey = plain.color(QPalette::Disabled, QPalette::Text);
+    QVERIFY(grey != plain.color(QPalette::Text));
+    form.box(field)->setFocus();
+    events.simulate(form.box(field));
+
+    const QString edited = form.box(field)->text();
+    for (const FeeField other : fee::kAllFields) {
+        QLineEdit *box = form.box(other);
+        const QString description =
+            QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        if (other == field) {
+            QCOMPARE(description,
+                     !outOfDate || edited.isEmpty() ? QString() : u"Tutar okunamadı"_qs);
+            continue;
+        }
+        QCOMPARE(box->palette().color(QPalette::Text),
+                 outOfDate ? grey : plain.color(QPalette::Text));
+        QCOMPARE(description, outOfDate ? u"Güncel değil"_qs : QString());
+    }
+    // Whatever greyed them, an amount typed into another box derives the
+    // sheet from it, and the plain look comes back, for the edited box too.
+    QTest::keyClicks(form.box(FeeField::ajans), u"1"_qs);
+    for (const FeeField other : fee::kAllFields) {
+        QCOMPARE(form.box(other)->palette(), plain);
+        QCOMPARE(form.box(other)->accessibleDescription(), QString());
+    }
 }
 
 QTEST_MAIN(TestForm1)
