@@ -4,10 +4,15 @@
 #include "platform/SystemColors.h"
 #include "window/Layout.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -39,6 +44,42 @@ QString typedCharacters(const QKeyEvent &event)
         return key == Qt::Key_Backspace ? event.text() : QString();
     }
     return event.text();
+}
+
+// The line edit's menu advertises each command's first key, a Ctrl chord
+// that the key filter discards in a box. Cut, copy and paste keep an older
+// key of their own that works; the other commands have none.
+QString workingKeyOf(const QKeySequence &advertised)
+{
+    struct Command
+    {
+        QKeySequence::StandardKey command;
+        QKeySequence working;
+    };
+    static const std::array<Command, 3> commands = {{
+        {QKeySequence::Cut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+    }};
+    for (const Command &command : commands) {
+        if (QKeySequence::keyBindings(command.command).contains(advertised)) {
+            return command.working.toString(QKeySequence::NativeText);
+        }
+    }
+    return {};
+}
+
+// A menu item's text is its label, then a tab and its key, in the user's language.
+void showWorkingKey(QAction &action)
+{
+    const QString text = action.text();
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab < 0) {
+        return;
+    }
+    const QString key =
+        workingKeyOf(QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText));
+    action.setText(key.isEmpty() ? text.left(tab) : text.left(tab + 1) + key);
 }
 
 } // namespace
@@ -97,6 +138,24 @@ void AmountBox::inputMethodEvent(QInputMethodEvent *event)
     filtered.setCommitString(rest, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
+}
+
+void AmountBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The line edit's own menu, so that its items keep their translations
+    // and do what the line edit does.
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions()) {
+        showWorkingKey(*action);
+    }
+    const QList<QAction *> own = actions();
+    if (!own.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(own);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 bool AmountBox::isStale() const

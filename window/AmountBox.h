@@ -21,6 +21,9 @@
 /// A box the window marks as out of date shows its text in the palette's
 /// disabled text colour and says "Güncel değil"; a text that is no amount
 /// keeps its dark red all the same.
+///
+/// The context menu is the line edit's own, showing only keys that work in
+/// a box, followed by the box's actions (QWidget::actions()).
 class AmountBox final : public QLineEdit
 {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool kept(QChar character) const;

@@ -14,11 +14,18 @@
 #include "window/Outline.h"
 #include "window/PanelCache.h"
 #include "window/Picture.h"
+#include "window/SheetText.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -27,6 +34,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -55,6 +63,24 @@ QIcon windowIconOf(const QString &resource)
 bool sameFont(const layout::Font &a, const layout::Font &b)
 {
     return a.face == b.face && a.points == b.points && a.bold == b.bold;
+}
+
+// The fields in the order their boxes stand in the window, from the top down.
+std::vector<fee::FeeField> fieldsTopToBottom()
+{
+    std::vector<const layout::Control *> boxes;
+    for (const layout::Control &control : layout::kControls) {
+        if (control.kind == layout::Kind::box) {
+            boxes.push_back(&control);
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(),
+              [](const auto *a, const auto *b) { return a->place.top < b->place.top; });
+    std::vector<fee::FeeField> fields;
+    for (const layout::Control *box : boxes) {
+        fields.push_back(*box->field);
+    }
+    return fields;
 }
 
 } // namespace
@@ -108,6 +134,14 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
             &Form1::clearSheet);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &Form1::close);
+    // The window's and the boxes' context menus show the window's actions.
+    auto *copy = new QAction(QStringLiteral("Tabloyu kopyala"), this);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copy, &QAction::triggered, this, &Form1::copySheet);
+    addAction(copy);
+    for (AmountBox *amount : m_boxes) {
+        amount->addAction(copy);
+    }
 
     // The window opens at its own fixed size in the normal state, whatever
     // state a desktop would restore, and takes the shape of its rounded
@@ -249,6 +283,24 @@ void Form1::clearSheet()
     }
 }
 
+void Form1::copySheet() const
+{
+    std::vector<SheetLine> lines;
+    for (const fee::FeeField field : fieldsTopToBottom()) {
+        const AmountBox *amount = m_boxes[fee::fieldIndex(field)];
+        const auto *caption = static_cast<const QLabel *>(control(layout::captionOf(field)));
+        const SheetLine::State state = amount->isUnreadable() ? SheetLine::State::unreadable
+                                       : amount->isStale()    ? SheetLine::State::stale
+                                                              : SheetLine::State::current;
+        lines.push_back({.caption = caption->text(), .amount = amount->text(), .state = state});
+    }
+    const SheetText text = sheetText(lines);
+    auto copied = std::make_unique<QMimeData>();
+    copied->setText(text.plain);
+    copied->setHtml(text.html);
+    QGuiApplication::clipboard()->setMimeData(copied.release());
+}
+
 bool Form1::onBackground(QPointF position) const
 {
     return childAt(position.toPoint()) == nullptr;
@@ -327,6 +379,20 @@ void Form1::paintEvent(QPaintEvent *)
     painter.scale(1 / ratio, 1 / ratio);
     painter.setClipRegion(deviceOutline());
     painter.fillRect(QRect(QPoint(), size() * ratio), palette().window());
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Like a press, only the bare background has the window's own menu; and
+    // a right click in the middle of a drag only goes on dragging.
+    if (m_dragging || !onBackground(event->pos())) {
+        event->ignore();
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->addActions(actions());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void Form1::closeEvent(QCloseEvent *event)

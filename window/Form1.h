@@ -27,7 +27,8 @@ class QLineEdit;
 /// the boxes; the "X" or Ctrl+Q closes the
 /// window; a left press on the bare background moves it. While the edited
 /// box holds no amount (empty, or a text that does not read), the six
-/// others are shown as out of date.
+/// others are shown as out of date. Ctrl+Shift+C, or "Tabloyu kopyala" in
+/// the boxes' and the background's context menus, copies the whole sheet.
 ///
 ///     Form1 form(platform::numberSeparators(), 15, 15);
 ///     form.show(); // 265 × 337 pixels, the focus in net
@@ -63,6 +64,10 @@ public:
     /// of date afterwards.
     void clearSheet();
 
+    /// Puts the seven captions and box texts on the clipboard, from the top
+    /// of the window down, as plain text and as a table (see sheetText).
+    void copySheet() const;
+
 Q_SIGNALS:
     /// The mouse moved over the bare background, not over a control.
     void backgroundMouseMoved();
@@ -74,6 +79,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void deriveFrom(fee::FeeField edited);

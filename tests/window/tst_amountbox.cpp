@@ -3,17 +3,23 @@
 // amount.
 
 #include "platform/NumberLocale.h"
+#include "platform/QtTranslations.h"
 #include "platform/SystemColors.h"
 #include "window/Form1.h"
 #include "window/Layout.h"
 
 #include "SheetCases.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTranslator>
+#include <QWindow>
 
 #include <memory>
 
@@ -48,6 +54,22 @@ void pasteFromTheKeyboard(QLineEdit *box, const QString &text)
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Insert, QString(), Qt::ShiftModifier);
 }
 
+// The line edit's own menu labels, without their keys, as Qt has them in
+// the language installed.
+QStringList standardMenuLabels()
+{
+    QLineEdit box;
+    box.setText(u"1"_qs);
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList labels;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            labels << action->text().section(u'\t', 0, 0);
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 class TestAmountBox : public QObject
@@ -63,6 +85,8 @@ private Q_SLOTS:
     void markGoesWhenTheBoxIsWrittenForTheUser();
 
     void noAmountOutOfDateShowsItIsNoAmount();
+    void contextMenuShowsOnlyKeysThatWork_data();
+    void contextMenuShowsOnlyKeysThatWork();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -303,6 +327,57 @@ void TestAmountBox::noAmountOutOfDateShowsItIsNoAmount()
     QCOMPARE(brut->text(), u"1.25"_qs);
     QCOMPARE(brut->palette(), plain);
     QCOMPARE(brut->accessibleDescription(), QString());
+}
+
+void TestAmountBox::contextMenuShowsOnlyKeysThatWork_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    // The keys beside Undo, Redo, Cut, Copy, Paste, Delete and Select All.
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("english") << english
+                             << QStringList{QString(),      QString(),       u"Shift+Del"_qs,
+                                            u"Ctrl+Ins"_qs, u"Shift+Ins"_qs, QString(),
+                                            QString()};
+    QTest::newRow("turkish, in qt's words")
+        << turkish << QStringList{QString(),        QString(), u"Shift+Sil"_qs, u"Ctrl+Ekle"_qs,
+                                  u"Shift+Ekle"_qs, QString(), QString()};
+}
+
+void TestAmountBox::contextMenuShowsOnlyKeysThatWork()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, keys);
+
+    QTranslator translator;
+    QVERIFY(platform::loadQtTranslations(translator, locale));
+    QCoreApplication::installTranslator(&translator);
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::kdv);
+    QTest::keyClicks(box, u"1"_qs);
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, box->geometry().center());
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+
+    QStringList labels;
+    QStringList shown;
+    const QAction *last = nullptr;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            labels << action->text().section(u'\t', 0, 0);
+            shown << action->text().section(u'\t', 1);
+            last = action;
+        }
+    }
+    QVERIFY(last);
+    QCOMPARE(last->text(), u"Tabloyu kopyala"_qs);
+    QCOMPARE(last->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    labels.removeLast();
+    shown.removeLast();
+    QCOMPARE(labels, standardMenuLabels());
+    QCOMPARE(shown, keys);
+    menu->close();
 }
 
 QTEST_MAIN(TestAmountBox)
