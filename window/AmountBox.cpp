@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <array>
@@ -138,6 +139,16 @@ void AmountBox::inputMethodEvent(QInputMethodEvent *event)
     filtered.setCommitString(rest, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
+}
+
+void AmountBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The line edit selects a word, which in "1.543,20" is only 543; its own
+    // handling still arms the triple click.
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        selectAll();
+    }
 }
 
 void AmountBox::contextMenuEvent(QContextMenuEvent *event)

@@ -22,8 +22,9 @@
 /// disabled text colour and says "Güncel değil"; a text that is no amount
 /// keeps its dark red all the same.
 ///
-/// The context menu is the line edit's own, showing only keys that work in
-/// a box, followed by the box's actions (QWidget::actions()).
+/// A double click selects the whole amount. The context menu is the line
+/// edit's own, showing only keys that work in a box, followed by the box's
+/// actions (QWidget::actions()).
 class AmountBox final : public QLineEdit
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void markGoesWhenTheBoxIsWrittenForTheUser();
 
     void noAmountOutOfDateShowsItIsNoAmount();
+    void doubleClickSelectsTheWholeAmount_data();
+    void doubleClickSelectsTheWholeAmount();
     void contextMenuShowsOnlyKeysThatWork_data();
     void contextMenuShowsOnlyKeysThatWork();
 };
@@ -327,6 +329,33 @@ void TestAmountBox::noAmountOutOfDateShowsItIsNoAmount()
     QCOMPARE(brut->text(), u"1.25"_qs);
     QCOMPARE(brut->palette(), plain);
     QCOMPARE(brut->accessibleDescription(), QString());
+}
+
+void TestAmountBox::doubleClickSelectsTheWholeAmount_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("amount");
+
+    QTest::newRow("turkish") << turkish << u"1234,56"_qs << u"1.543,20"_qs;
+    QTest::newRow("english") << english << u"1234.56"_qs << u"1,543.20"_qs;
+}
+
+void TestAmountBox::doubleClickSelectsTheWholeAmount()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, amount);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QTest::keyClicks(form->box(FeeField::net), typed);
+    QLineEdit *brut = form->box(FeeField::brut);
+    QCOMPARE(brut->text(), amount);
+    // On the digits after the group separator, a word of their own.
+    const QPoint digits(brut->width() - 20, brut->height() / 2);
+    QTest::mouseDClick(brut, Qt::LeftButton, {}, digits);
+    QCOMPARE(brut->selectedText(), amount);
 }
 
 void TestAmountBox::contextMenuShowsOnlyKeysThatWork_data()
