@@ -260,8 +260,9 @@ QWidget *Form1::control(QStringView name) const
 void Form1::deriveFrom(fee::FeeField edited)
 {
     fee::Recalculate(edited, *this, m_separators);
-    // Whatever this derivation wrote or left, it did not come from the
-    // edited text: every other box holds the sheet of an earlier one.
+    // When the edited text does not read, nothing in the other boxes comes
+    // from it, not even what this derivation has just rewritten from their
+    // own earlier texts.
     const bool stale = !reads(box(edited)->text());
     for (const fee::FeeField field : fee::kAllFields) {
         m_boxes[fee::fieldIndex(field)]->setStale(stale && field != edited);
@@ -298,6 +299,7 @@ void Form1::copySheet() const
     auto copied = std::make_unique<QMimeData>();
     copied->setText(text.plain);
     copied->setHtml(text.html);
+    // The clipboard owns the data it is given.
     QGuiApplication::clipboard()->setMimeData(copied.release());
 }
 
