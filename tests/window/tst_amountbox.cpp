@@ -301,6 +301,10 @@ void TestAmountBox::markGoesWhenTheBoxIsWrittenForTheUser()
     QCOMPARE(box->text(), after);
     QCOMPARE(box->palette().color(QPalette::Text), plain);
     QCOMPARE(box->accessibleDescription(), QString());
+    // Nor are the others out of date any longer.
+    for (const FeeField field : fee::kAllFields) {
+        QCOMPARE(form->box(field)->accessibleDescription(), QString());
+    }
 }
 
 // A box can hold no amount and be out of date at once. It says it holds no
