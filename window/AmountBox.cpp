@@ -4,10 +4,16 @@
 #include "platform/SystemColors.h"
 #include "window/Layout.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
 
 namespace window {
 
@@ -41,6 +47,42 @@ QString typedCharacters(const QKeyEvent &event)
         return key == Qt::Key_Backspace ? event.text() : QString();
     }
     return event.text();
+}
+
+// The line edit's menu advertises each command's first key, a Ctrl chord
+// that the key filter discards in a box. Cut, copy and paste keep an older
+// key of their own that works; the other commands have none.
+QString workingKeyOf(const QKeySequence &advertised)
+{
+    struct Command
+    {
+        QKeySequence::StandardKey command;
+        QKeySequence working;
+    };
+    static const std::array<Command, 3> commands = {{
+        {QKeySequence::Cut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+    }};
+    for (const Command &command : commands) {
+        if (QKeySequence::keyBindings(command.command).contains(advertised)) {
+            return command.working.toString(QKeySequence::NativeText);
+        }
+    }
+    return {};
+}
+
+// A menu item's text is its label, then a tab and its key, in the user's language.
+void showWorkingKey(QAction &action)
+{
+    const QString text = action.text();
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab < 0) {
+        return;
+    }
+    const QString key =
+        workingKeyOf(QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText));
+    action.setText(key.isEmpty() ? text.left(tab) : text.left(tab + 1) + key);
 }
 
 } // namespace
@@ -101,6 +143,53 @@ void AmountBox::inputMethodEvent(QInputMethodEvent *event)
     event->setAccepted(filtered.isAccepted());
 }
 
+void AmountBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The line edit selects a word, which in "1.543,20" is only 543; its own
+    // handling still arms the triple click.
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        selectAll();
+    }
+}
+
+void AmountBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The line edit's own menu, so that its items keep their translations
+    // and do what the line edit does.
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions()) {
+        showWorkingKey(*action);
+    }
+    const QList<QAction *> own = actions();
+    if (!own.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(own);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+bool AmountBox::isStale() const
+{
+    return m_stale;
+}
+
+void AmountBox::setStale(bool stale)
+{
+    if (stale == m_stale) {
+        return;
+    }
+    m_stale = stale;
+    showMarks();
+}
+
+bool AmountBox::isUnreadable() const
+{
+    return m_unreadable;
+}
+
 void AmountBox::markIfUnreadable(const QString &text)
 {
     const bool unreadable =
@@ -109,17 +198,35 @@ void AmountBox::markIfUnreadable(const QString &text)
         return;
     }
     m_unreadable = unreadable;
-    if (unreadable) {
-        m_readablePalette = palette();
-        m_readableDescription = accessibleDescription();
-        QPalette marked = m_readablePalette;
+    showMarks();
+}
+
+// Both marks change the same colour and description; each look starts from
+// the plain one, so that neither mark is ever taken for it.
+void AmountBox::showMarks()
+{
+    if (!m_unreadable && !m_stale) {
+        if (m_showsMark) {
+            setPalette(m_plainPalette);
+            setAccessibleDescription(m_plainDescription);
+            m_showsMark = false;
+        }
+        return;
+    }
+    if (!m_showsMark) {
+        m_plainPalette = palette();
+        m_plainDescription = accessibleDescription();
+        m_showsMark = true;
+    }
+    QPalette marked = m_plainPalette;
+    if (m_unreadable) {
         marked.setColor(QPalette::Text, platform::formColor(layout::kDarkRed));
-        setPalette(marked);
         setAccessibleDescription(QStringLiteral("Tutar okunamadı"));
     } else {
-        setPalette(m_readablePalette);
-        setAccessibleDescription(m_readableDescription);
+        marked.setColor(QPalette::Text, m_plainPalette.color(QPalette::Disabled, QPalette::Text));
+        setAccessibleDescription(QStringLiteral("Güncel değil"));
     }
+    setPalette(marked);
 }
 
 } // namespace window

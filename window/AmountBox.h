@@ -19,6 +19,14 @@ namespace window {
 /// in the window's dark red, and the box's accessible description says
 /// "Tutar okunamadı", until the text reads again or is emptied, however it
 /// changed.
+///
+/// A box the window marks as out of date shows its text in the palette's
+/// disabled text colour and says "Güncel değil"; a text that is no amount
+/// keeps its dark red all the same.
+///
+/// A double click selects the whole amount. The context menu is the line
+/// edit's own, showing only keys that work in a box, followed by the box's
+/// actions (QWidget::actions()).
 class AmountBox final : public QLineEdit
 {
     Q_OBJECT
@@ -27,19 +35,31 @@ public:
     /// `separators` are those the box's amounts are read with.
     AmountBox(const fee::NumberSeparators &separators, QWidget *parent);
 
+    /// Whether the text is shown as belonging to an earlier state of the sheet.
+    bool isStale() const;
+    void setStale(bool stale);
+    /// Whether the text is marked as no amount.
+    bool isUnreadable() const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool kept(QChar character) const;
     QString insertable(const QString &text) const;
     void markIfUnreadable(const QString &text);
+    void showMarks();
 
     fee::NumberSeparators m_separators;
     bool m_unreadable = false;
-    QPalette m_readablePalette;
-    QString m_readableDescription;
+    bool m_stale = false;
+    bool m_showsMark = false;
+    // The look without any mark, kept while one shows.
+    QPalette m_plainPalette;
+    QString m_plainDescription;
 };
 
 } // namespace window

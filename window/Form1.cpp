@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 
+#include "fee/AmountText.h"
 #include "fee/Recalculate.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
@@ -12,11 +13,18 @@
 #include "window/Outline.h"
 #include "window/PanelCache.h"
 #include "window/Picture.h"
+#include "window/SheetText.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -25,6 +33,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace window {
@@ -55,6 +64,24 @@ QIcon windowIconOf(const QString &resource)
 bool sameFont(const layout::Font &a, const layout::Font &b)
 {
     return a.face == b.face && a.points == b.points && a.bold == b.bold;
+}
+
+// The fields in the order their boxes stand in the window, from the top down.
+std::vector<fee::FeeField> fieldsTopToBottom()
+{
+    std::vector<const layout::Control *> boxes;
+    for (const layout::Control &control : layout::kControls) {
+        if (control.kind == layout::Kind::box) {
+            boxes.push_back(&control);
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(),
+              [](const auto *a, const auto *b) { return a->place.top < b->place.top; });
+    std::vector<fee::FeeField> fields;
+    for (const layout::Control *box : boxes) {
+        fields.push_back(*box->field);
+    }
+    return fields;
 }
 
 } // namespace
@@ -107,6 +134,14 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
             &Form1::clearSheet);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &Form1::close);
+    // The window's and the boxes' context menus show the window's actions.
+    auto *copy = new QAction(QStringLiteral("Tabloyu kopyala"), this);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copy, &QAction::triggered, this, &Form1::copySheet);
+    addAction(copy);
+    for (AmountBox *amount : m_boxes) {
+        amount->addAction(copy);
+    }
 
     // The window opens at its own fixed size in the normal state, whatever
     // state a desktop would restore, and takes the shape of its rounded
@@ -136,8 +171,7 @@ QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecu
         m_boxes[fee::fieldIndex(field)] = amount;
         // Only a change the user makes derives the sheet: Recalculate and the
         // eraser write with setText(), and moving between boxes changes no text.
-        connect(amount, &QLineEdit::textEdited, this,
-                [this, field] { fee::Recalculate(field, *this, m_separators); });
+        connect(amount, &QLineEdit::textEdited, this, [this, field] { deriveFrom(field); });
         widget = amount;
         break;
     }
@@ -223,11 +257,50 @@ QWidget *Form1::control(QStringView name) const
     return m_controls[layout::indexOf(name)];
 }
 
+void Form1::deriveFrom(fee::FeeField edited)
+{
+    fee::Recalculate(edited, *this, m_separators);
+    // When the edited text does not read, nothing in the other boxes comes
+    // from it, not even what this derivation has just rewritten from their
+    // own earlier texts.
+    const bool stale = !reads(box(edited)->text());
+    for (const fee::FeeField field : fee::kAllFields) {
+        m_boxes[fee::fieldIndex(field)]->setStale(stale && field != edited);
+    }
+}
+
+bool Form1::reads(const QString &text) const
+{
+    return fee::ReadAmount(text.toStdString(), m_separators).has_value();
+}
+
 void Form1::clearSheet()
 {
     for (const fee::FeeField field : fee::kAllFields) {
         box(field)->setText(QString());
     }
+    for (AmountBox *amount : m_boxes) {
+        amount->setStale(false);
+    }
+}
+
+void Form1::copySheet() const
+{
+    std::vector<SheetLine> lines;
+    for (const fee::FeeField field : fieldsTopToBottom()) {
+        const AmountBox *amount = m_boxes[fee::fieldIndex(field)];
+        const auto *caption = static_cast<const QLabel *>(control(layout::captionOf(field)));
+        const SheetLine::State state = amount->isUnreadable() ? SheetLine::State::unreadable
+                                       : amount->isStale()    ? SheetLine::State::stale
+                                                              : SheetLine::State::current;
+        lines.push_back({.caption = caption->text(), .amount = amount->text(), .state = state});
+    }
+    const SheetText text = sheetText(lines);
+    auto copied = std::make_unique<QMimeData>();
+    copied->setText(text.plain);
+    copied->setHtml(text.html);
+    // The clipboard owns the data it is given.
+    QGuiApplication::clipboard()->setMimeData(copied.release());
 }
 
 bool Form1::onBackground(QPointF position) const
@@ -306,6 +379,20 @@ void Form1::paintEvent(QPaintEvent *)
     painter.scale(1 / ratio, 1 / ratio);
     painter.setClipRegion(deviceOutline());
     painter.fillRect(QRect(QPoint(), size() * ratio), palette().window());
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Like a press, only the bare background has the window's own menu; and
+    // a right click in the middle of a drag only goes on dragging.
+    if (m_dragging || !onBackground(event->pos())) {
+        event->ignore();
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->addActions(actions());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void Form1::closeEvent(QCloseEvent *event)

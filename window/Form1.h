@@ -28,7 +28,10 @@ class AmountBox;
 /// Typing filters each character, and every change the user makes to a
 /// box's text derives the sheet from that box; the eraser or Escape clears
 /// the boxes; the "X" or Ctrl+Q closes the
-/// window; a left press on the bare background moves it.
+/// window; a left press on the bare background moves it. While the edited
+/// box holds no amount (empty, or a text that does not read), the six
+/// others are shown as out of date. Ctrl+Shift+C, or "Tabloyu kopyala" in
+/// the boxes' and the background's context menus, copies the whole sheet.
 ///
 ///     Form1 form(platform::numberSeparators(), 15, 15, shell);
 ///     form.show(); // 265 × 337 pixels, the focus in net
@@ -60,8 +63,13 @@ public:
     QWidget *control(QStringView name) const;
 
     /// Writes "" into the seven boxes in tab order, and nothing else: no
-    /// recalculation follows and the focus stays where it is.
+    /// recalculation follows and the focus stays where it is. No box is out
+    /// of date afterwards.
     void clearSheet();
+
+    /// Puts the seven captions and box texts on the clipboard, from the top
+    /// of the window down, as plain text and as a table (see sheetText).
+    void copySheet() const;
 
 Q_SIGNALS:
     /// The mouse moved over the bare background, not over a control.
@@ -74,8 +82,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void deriveFrom(fee::FeeField edited);
+    bool reads(const QString &text) const;
     QWidget *makeControl(const layout::Control &control, platform::ShellExecute &shell);
     QRect toPixels(const layout::Twips &twips) const;
     bool onBackground(QPointF position) const;

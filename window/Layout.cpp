@@ -114,4 +114,11 @@ std::size_t indexOf(QStringView name)
     return static_cast<std::size_t>(found - kControls.begin());
 }
 
+QStringView captionOf(FeeField field)
+{
+    static constexpr std::array<QStringView, fee::kFieldCount> captions = {
+        u"Label1", u"Label2", u"Label3", u"Label4", u"Label5", u"Label6", u"Label7"};
+    return captions[fee::fieldIndex(field)];
+}
+
 } // namespace layout

@@ -102,4 +102,7 @@ extern const std::array<Control, kControlCount> kControls;
 /// The position of the control named `name` in `kControls`.
 std::size_t indexOf(QStringView name);
 
+/// The name of the caption beside the box of `field`: "Label5" for toplam.
+QStringView captionOf(fee::FeeField field);
+
 } // namespace layout

@@ -22,6 +22,14 @@
 #   eraser             a click on the eraser
 #   mark:BOX:on|off    whether the box shows its text in dark red
 #   clipboardis:TEXT   the clipboard holds TEXT
+#   grey:BOX:on|off    whether the box shows its text in the grey of an
+#                      amount that is out of date
+#   dblclick:BOX       a double click into the box
+#   primaryis:TEXT     the primary selection holds TEXT
+#   bgmenu             the window's own context menu, opened with the right
+#                      button on the bare background beside the net box
+#   copied:SHEET       the clipboard holds the sheet named SHEET in $sheets,
+#                      as text/plain and as a text/html table
 program=$1 desktop=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/x-session.sh"
@@ -66,6 +74,35 @@ red_pixels() {
         awk -F'[(),]' 'NR > 1 && $3 >= 160 && $4 <= 48 && $5 <= 48 { n++ } END { print n + 0 }'
 }
 
+# The counts of pixels of box $1, inside its frame, drawn dark (the text's
+# black) and faint (the grey of an out-of-date text, #BEBEBE, or near it):
+# "DARK FAINT". Black text leaves faint pixels at its edges too, but grey
+# text has no dark ones.
+text_pixels() {
+    local left top width height
+    read -r left top width height <<<"$(control_place "$1")"
+    import -window "$window" -crop "$((width - 6))x$((height - 6))+$((left + 3))+$((top + 3))" \
+        +repage -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' 'NR > 1 {
+            high = $3 > $4 ? $3 : $4; high = high > $5 ? high : $5
+            if (high < 100) dark++
+            else if ($3 >= 150 && $3 <= 235 && $3 == $4 && $4 == $5) faint++
+        } END { print dark + 0, faint + 0 }'
+}
+
+# The clipboard's text/plain, and the cells of its text/html table joined
+# as "caption<TAB>amount" lines.
+clipboard_plain() {
+    xclip -o -selection clipboard -t text/plain 2>/dev/null
+}
+clipboard_table() {
+    xclip -o -selection clipboard -t text/html 2>/dev/null | tr -d '\n' |
+        grep -o '<td[^>]*>[^<]*</td>' | sed 's/<[^>]*>//g' | paste - -
+}
+clipboard_holds() {
+    [[ $(clipboard_plain) == "$1" && $(clipboard_table) == "$1" ]]
+}
+
 act() {
     local action=$1 argument box state keys
     case $action in
@@ -107,6 +144,42 @@ act() {
         argument=${action#clipboardis:}
         [[ $(xclip -o -selection clipboard 2>/dev/null) == "$argument" ]] ||
             fail_row "the clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', not '$argument'"
+        ;;
+    grey:*)
+        argument=${action#grey:}
+        box=${argument%%:*} state=${argument#*:}
+        sleep 0.2
+        local dark faint
+        read -r dark faint <<<"$(text_pixels "$box")"
+        if [[ $state == on ]]; then
+            ((dark == 0 && faint >= 5)) ||
+                fail_row "$box is not grey ($dark dark, $faint faint pixels)"
+        else
+            ((dark >= 5)) || fail_row "$box is still grey ($dark dark, $faint faint pixels)"
+        fi
+        ;;
+    dblclick:*)
+        printf '%s' "$no_selection" | xclip -i -selection primary >/dev/null 2>&1
+        click_control "$window" "${action#dblclick:}" --repeat 2 --delay 60 1
+        ;;
+    primaryis:*)
+        argument=${action#primaryis:}
+        wait_tries=20 wait_for primary_is_not "$no_selection"
+        [[ $(primary) == "$argument" ]] ||
+            fail_row "the primary selection holds '$(primary)', not '$argument'"
+        ;;
+    bgmenu)
+        local left top width height
+        read -r left top width height <<<"$(control_place net)"
+        xdotool mousemove $((xvfb_width - 1)) $((xvfb_height - 1)) \
+            mousemove --sync --window "$window" $((left - 4)) $((top + height / 2)) click 3
+        wait_for eval '[[ $(windows_of "$program_pid" | wc -l) -gt 1 ]]' ||
+            fail_row "no context menu"
+        ;;
+    copied:*)
+        argument=${sheets[${action#copied:}]}
+        wait_tries=20 wait_for clipboard_holds "$argument" ||
+            fail_row "the clipboard holds '$(clipboard_plain)' and the table '$(clipboard_table)'"
         ;;
     *) echo "unknown action $action" >&2; exit 2 ;;
     esac
@@ -189,6 +262,42 @@ else
         "1.2|1.50|.30|.24|1.74|.31|2.05"
     row "the eraser empties the sheet and derives nothing" "click:net type:100 eraser" \
         "||||||"
+fi
+
+# Amounts out of date, the double click, and the sheet copied out. The
+# context menus' last item is "Tabloyu kopyala".
+declare -A sheets
+if [[ $desktop == tr ]]; then
+    sheets[thousands]=$'Net\t1234,5\nStopaj\t308,63\nBrut\t1.543,13\nAjans servisi\t246,90\nAra  toplam\t1.790,03\nKdv\t322,21\nGEN.TOPLAM\t2.112,24'
+    sheets[unreadable]=$'Net\tokunamadı\nStopaj\tgüncel değil\nBrut\tgüncel değil\nAjans servisi\tgüncel değil\nAra  toplam\tgüncel değil\nKdv\tgüncel değil\nGEN.TOPLAM\tgüncel değil'
+    row "an unreadable text greys the other boxes until it reads" \
+        "click:net type:1234.5 mark:net:on grey:brut:on grey:geneltoplam:on key:BackSpace,BackSpace grey:brut:off type:,5 grey:geneltoplam:off" \
+        "1234,5|1.543,13|308,63|246,90|1.790,03|322,21|2.112,24"
+    row "an emptied kdv greys the boxes its chain rewrote too" \
+        "click:kdv type:100 key:Home,shift+End,BackSpace grey:net:on grey:toplam:on grey:geneltoplam:on" \
+        "383,14|478,93|95,79|76,63|555,56||655,56"
+    row "a double click selects the whole amount, ctrl+insert copies it" \
+        "click:net type:1234,5 dblclick:brut primaryis:1.543,13 key:ctrl+Insert clipboardis:1.543,13" \
+        "1234,5|1.543,13|308,63|246,90|1.790,03|322,21|2.112,24"
+    row "ctrl+shift+c copies the sheet" "click:net type:1234,5 key:ctrl+shift+c copied:thousands" \
+        "1234,5|1.543,13|308,63|246,90|1.790,03|322,21|2.112,24"
+    row "a box's menu copies the sheet, saying what is not current" \
+        "click:net type:12.5 menu:kdv key:Up,Return copied:unreadable" \
+        "12.5|15,00|3,00|2,40|17,40|3,13|20,53"
+else
+    sheets[hundred]=$'Net\t100\nStopaj\t25.00\nBrut\t125.00\nAjans servisi\t20.00\nAra  toplam\t145.00\nKdv\t26.10\nGEN.TOPLAM\t171.10'
+    sheets[emptied]=$'Net\t\nStopaj\tgüncel değil\nBrut\tgüncel değil\nAjans servisi\tgüncel değil\nAra  toplam\tgüncel değil\nKdv\tgüncel değil\nGEN.TOPLAM\tgüncel değil'
+    row "an emptied box greys the other boxes until one reads" \
+        "click:net type:5 key:BackSpace grey:brut:on grey:kdv:on type:5 grey:brut:off grey:kdv:off" \
+        "5|6.25|1.25|1.00|7.25|1.31|8.56"
+    row "a double click selects the whole amount" \
+        "click:net type:1234.5 dblclick:brut primaryis:1,543.13" \
+        "1234.5|1,543.13|308.63|246.90|1,790.03|322.21|2,112.24"
+    row "ctrl+shift+c copies the sheet" "click:net type:100 key:ctrl+shift+c copied:hundred" \
+        "100|125.00|25.00|20.00|145.00|26.10|171.10"
+    row "the background's menu copies the sheet, saying what is not current" \
+        "click:net type:5 key:BackSpace bgmenu key:Up,Return copied:emptied" \
+        "|6.25|1.25|1.00|7.25|1.31|8.56"
 fi
 
 kill -0 "$program_pid" 2>/dev/null || fail_row "the program ended"

@@ -204,9 +204,8 @@ box_text() {
     fi
 }
 
-# The double click on the way to the triple selects a word only, so the
-# selection is waited for; an empty box must still read nothing half a
-# second on.
+# The selection reaches the X server some time after the clicks, so it is
+# waited for; an empty box must still read nothing half a second on.
 box_reads() {
     local tries=${wait_tries:-150} _
     [[ -n $3 ]] || tries=5

@@ -3,6 +3,7 @@
 // amount.
 
 #include "platform/NumberLocale.h"
+#include "platform/QtTranslations.h"
 #include "platform/SystemColors.h"
 #include "window/Accessibility.h"
 #include "window/Form1.h"
@@ -11,13 +12,18 @@
 #include "FakeShellExecute.h"
 #include "SheetCases.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTranslator>
+#include <QWindow>
 
 #include <memory>
 
@@ -57,6 +63,22 @@ void pasteFromTheKeyboard(QLineEdit *box, const QString &text)
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Insert, QString(), Qt::ShiftModifier);
 }
 
+// The line edit's own menu labels, without their keys, as Qt has them in
+// the language installed.
+QStringList standardMenuLabels()
+{
+    QLineEdit box;
+    box.setText(u"1"_qs);
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList labels;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            labels << action->text().section(u'\t', 0, 0);
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 class TestAmountBox : public QObject
@@ -73,6 +95,12 @@ private Q_SLOTS:
     void markGoesWhenTheBoxIsWrittenForTheUser_data();
     void markGoesWhenTheBoxIsWrittenForTheUser();
     void onScreenKeyboardsOfferDigits();
+
+    void noAmountOutOfDateShowsItIsNoAmount();
+    void doubleClickSelectsTheWholeAmount_data();
+    void doubleClickSelectsTheWholeAmount();
+    void contextMenuShowsOnlyKeysThatWork_data();
+    void contextMenuShowsOnlyKeysThatWork();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -272,6 +300,7 @@ void TestAmountBox::unreadableTextIsMarked()
     QVERIFY(form);
     QLineEdit *box = form->box(FeeField::net);
     const QColor plain = box->palette().color(QPalette::Text);
+    const QColor grey = box->palette().color(QPalette::Disabled, QPalette::Text);
     const QColor darkRed = platform::formColor(layout::kDarkRed);
     QCOMPARE(darkRed, QColor(0xC0, 0, 0));
     QVERIFY(plain != darkRed);
@@ -290,11 +319,13 @@ void TestAmountBox::unreadableTextIsMarked()
         unchanged[static_cast<qsizetype>(fee::fieldIndex(FeeField::net))] = pasted;
         QCOMPARE(texts(*form), unchanged);
     }
-    // Only the box with the text that is no amount is marked.
+    // Only the box with the text that is no amount is marked red; the others
+    // then hold the sheet of an earlier text.
     for (const FeeField field : fee::kAllFields) {
         if (field != FeeField::net) {
-            QCOMPARE(form->box(field)->palette().color(QPalette::Text), plain);
-            QCOMPARE(form->box(field)->accessibleDescription(), QString());
+            QCOMPARE(form->box(field)->palette().color(QPalette::Text), marked ? grey : plain);
+            QCOMPARE(form->box(field)->accessibleDescription(),
+                     marked ? u"Güncel değil"_qs : QString());
         }
     }
 
@@ -338,6 +369,116 @@ void TestAmountBox::markGoesWhenTheBoxIsWrittenForTheUser()
     QCOMPARE(box->text(), after);
     QCOMPARE(box->palette().color(QPalette::Text), plain);
     QCOMPARE(box->accessibleDescription(), QString());
+    // Nor are the others out of date any longer.
+    for (const FeeField field : fee::kAllFields) {
+        QCOMPARE(form->box(field)->accessibleDescription(), QString());
+    }
+}
+
+// A box can hold no amount and be out of date at once. It says it holds no
+// amount, and once the sheet is derived again it looks as it did before
+// either mark.
+void TestAmountBox::noAmountOutOfDateShowsItIsNoAmount()
+{
+    const std::unique_ptr<Form1> form = shownForm(english);
+    QVERIFY(form);
+    QLineEdit *net = form->box(FeeField::net);
+    QLineEdit *brut = form->box(FeeField::brut);
+    QTest::keyClicks(net, u"100"_qs);
+    const QPalette plain = brut->palette();
+
+    brut->setFocus();
+    brut->selectAll();
+    pasteFromTheKeyboard(brut, u"12a"_qs);
+    net->setFocus();
+    net->selectAll();
+    pasteFromTheKeyboard(net, u"1.2.3"_qs);
+    QCOMPARE(brut->palette().color(QPalette::Text), platform::formColor(layout::kDarkRed));
+    QCOMPARE(brut->accessibleDescription(), unreadable);
+
+    net->selectAll();
+    pasteFromTheKeyboard(net, u"1"_qs);
+    QCOMPARE(brut->text(), u"1.25"_qs);
+    QCOMPARE(brut->palette(), plain);
+    QCOMPARE(brut->accessibleDescription(), QString());
+}
+
+void TestAmountBox::doubleClickSelectsTheWholeAmount_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("amount");
+
+    QTest::newRow("turkish") << turkish << u"1234,56"_qs << u"1.543,20"_qs;
+    QTest::newRow("english") << english << u"1234.56"_qs << u"1,543.20"_qs;
+}
+
+void TestAmountBox::doubleClickSelectsTheWholeAmount()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, amount);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QTest::keyClicks(form->box(FeeField::net), typed);
+    QLineEdit *brut = form->box(FeeField::brut);
+    QCOMPARE(brut->text(), amount);
+    // On the digits after the group separator, a word of their own.
+    const QPoint digits(brut->width() - 20, brut->height() / 2);
+    QTest::mouseDClick(brut, Qt::LeftButton, {}, digits);
+    QCOMPARE(brut->selectedText(), amount);
+}
+
+void TestAmountBox::contextMenuShowsOnlyKeysThatWork_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    // The keys beside Undo, Redo, Cut, Copy, Paste, Delete and Select All.
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("english") << english
+                             << QStringList{QString(),      QString(),       u"Shift+Del"_qs,
+                                            u"Ctrl+Ins"_qs, u"Shift+Ins"_qs, QString(),
+                                            QString()};
+    QTest::newRow("turkish, in qt's words")
+        << turkish << QStringList{QString(),        QString(), u"Shift+Sil"_qs, u"Ctrl+Ekle"_qs,
+                                  u"Shift+Ekle"_qs, QString(), QString()};
+}
+
+void TestAmountBox::contextMenuShowsOnlyKeysThatWork()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, keys);
+
+    QTranslator translator;
+    QVERIFY(platform::loadQtTranslations(translator, locale));
+    QCoreApplication::installTranslator(&translator);
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::kdv);
+    QTest::keyClicks(box, u"1"_qs);
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, box->geometry().center());
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+
+    QStringList labels;
+    QStringList shown;
+    const QAction *last = nullptr;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            labels << action->text().section(u'\t', 0, 0);
+            shown << action->text().section(u'\t', 1);
+            last = action;
+        }
+    }
+    QVERIFY(last);
+    QCOMPARE(last->text(), u"Tabloyu kopyala"_qs);
+    QCOMPARE(last->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    labels.removeLast();
+    shown.removeLast();
+    QCOMPARE(labels, standardMenuLabels());
+    QCOMPARE(shown, keys);
+    menu->close();
 }
 
 // An on-screen keyboard asks the focused box for its hints, as here, and

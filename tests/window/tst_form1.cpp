@@ -9,13 +9,19 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <QWindow>
 
@@ -66,6 +72,32 @@ QString lookOf(const QWidget *control, const QByteArray &aspect)
     return horizontal + u' ' + vertical;
 }
 
+// The rows of the table in `html` as Qt's HTML reader takes them,
+// "caption<TAB>amount" each; blanks run together as HTML has them.
+QStringList tableRows(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QStringList rows;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<QTextTable *>(frame);
+        if (table == nullptr) {
+            continue;
+        }
+        for (int row = 0; row < table->rows(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows << cells.join(u'\t');
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -101,6 +133,11 @@ private Q_SLOTS:
     void buttonsArePressedAsClicked_data();
     void buttonsArePressedAsClicked();
     void accessibilityTreeLeavesOutDecoration();
+
+    void otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount_data();
+    void otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount();
+    void sheetIsCopiedAsShown_data();
+    void sheetIsCopiedAsShown();
 };
 
 void TestForm1::initTestCase()
@@ -576,6 +613,156 @@ void TestForm1::accessibilityTreeLeavesOutDecoration()
     QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(form.control(u"Image1"));
     QCOMPARE(logo->role(), QAccessible::Graphic);
     QCOMPARE(logo->text(QAccessible::Name), u"Tovel Ajans"_qs);
+}
+
+void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount_data()
+{
+    QTest::addColumn<fee::NumberSeparators>("separators");
+    // Typed into net after 100, then played into `field`.
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<bool>("outOfDate");
+
+    const auto typed = [](const QString &text) {
+        QTestEventList events;
+        events.addKeyClicks(text);
+        return events;
+    };
+    QTestEventList emptied;
+    emptied.addKeyClick(Qt::Key_End);
+    emptied.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);
+    emptied.addKeyClick(Qt::Key_Backspace);
+    QTestEventList readsAgain = typed(u".2.3"_qs);
+    readsAgain.addKeyClick(Qt::Key_Backspace);
+    readsAgain.addKeyClick(Qt::Key_Backspace);
+    QTestEventList escape = typed(u"a.b.c"_qs);
+    escape.addKeyClick(Qt::Key_Escape);
+
+    using testing::kTurkish;
+    QTest::newRow("a turkish full stop that groups nothing")
+        << kTurkish << FeeField::net << typed(u".5"_qs) << true;
+    QTest::newRow("two decimal points") << kEnglish << FeeField::net << typed(u".2.3"_qs) << true;
+    QTest::newRow("the edited box emptied") << kEnglish << FeeField::net << emptied << true;
+    QTest::newRow("kdv emptied, whose chain rewrites four boxes from the subtotal")
+        << kEnglish << FeeField::kdv << emptied << true;
+    QTest::newRow("geneltoplam emptied") << kEnglish << FeeField::geneltoplam << emptied << true;
+    QTest::newRow("an amount typed into net")
+        << kTurkish << FeeField::net << typed(u"5"_qs) << false;
+    QTest::newRow("the text reads again") << kEnglish << FeeField::net << readsAgain << false;
+    QTest::newRow("escape empties the sheet") << kEnglish << FeeField::net << escape << false;
+}
+
+void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount()
+{
+    QFETCH(fee::NumberSeparators, separators);
+    QFETCH(FeeField, field);
+    QFETCH(QTestEventList, events);
+    QFETCH(bool, outOfDate);
+
+    Form1 form(separators, 15, 15, idleShell);
+    QVERIFY(show(form));
+    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
+    const QPalette plain = form.box(FeeField::net)->palette();
+    const QColor grey = plain.color(QPalette::Disabled, QPalette::Text);
+    QVERIFY(grey != plain.color(QPalette::Text));
+    form.box(field)->setFocus();
+    events.simulate(form.box(field));
+
+    const QString edited = form.box(field)->text();
+    for (const FeeField other : fee::kAllFields) {
+        QLineEdit *box = form.box(other);
+        const QString description =
+            QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        if (other == field) {
+            QCOMPARE(description,
+                     !outOfDate || edited.isEmpty() ? QString() : u"Tutar okunamadı"_qs);
+            continue;
+        }
+        QCOMPARE(box->palette().color(QPalette::Text),
+                 outOfDate ? grey : plain.color(QPalette::Text));
+        QCOMPARE(description, outOfDate ? u"Güncel değil"_qs : QString());
+    }
+    // Whatever greyed them, an amount typed into another box derives the
+    // sheet from it, and the plain look comes back, for the edited box too.
+    QTest::keyClicks(form.box(FeeField::ajans), u"1"_qs);
+    for (const FeeField other : fee::kAllFields) {
+        QCOMPARE(form.box(other)->palette(), plain);
+        QCOMPARE(form.box(other)->accessibleDescription(), QString());
+    }
+}
+
+void TestForm1::sheetIsCopiedAsShown_data()
+{
+    QTest::addColumn<fee::NumberSeparators>("separators");
+    QTest::addColumn<QTestEventList>("typedIntoNet");
+    // "ctrl+shift+c in BOX", "the menu of BOX" or "the background's menu".
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("plain");
+
+    QTestEventList hundred;
+    hundred.addKeyClicks(u"100"_qs);
+    QTestEventList thousands;
+    thousands.addKeyClicks(u"1234,5"_qs);
+    QTestEventList unreadable;
+    unreadable.addKeyClicks(u"12.5"_qs);
+    QTestEventList emptied;
+    emptied.addKeyClicks(u"5"_qs);
+    emptied.addKeyClick(Qt::Key_Backspace);
+
+    QTest::newRow("with ctrl+shift+c, in the window's order from the top")
+        << kEnglish << hundred << u"ctrl+shift+c in net"_qs
+        << u"Net\t100\nStopaj\t25.00\nBrut\t125.00\nAjans servisi\t20.00\n"
+           "Ara  toplam\t145.00\nKdv\t26.10\nGEN.TOPLAM\t171.10\n"_qs;
+    QTest::newRow("from a box's menu, in turkish")
+        << testing::kTurkish << thousands << u"the menu of kdv"_qs
+        << u"Net\t1234,5\nStopaj\t308,63\nBrut\t1.543,13\nAjans servisi\t246,90\n"
+           "Ara  toplam\t1.790,03\nKdv\t322,21\nGEN.TOPLAM\t2.112,24\n"_qs;
+    QTest::newRow("from the background's menu, no amount and the rest out of date")
+        << testing::kTurkish << unreadable << u"the background's menu"_qs
+        << u"Net\tokunamadı\nStopaj\tgüncel değil\nBrut\tgüncel değil\n"
+           "Ajans servisi\tgüncel değil\nAra  toplam\tgüncel değil\nKdv\tgüncel değil\n"
+           "GEN.TOPLAM\tgüncel değil\n"_qs;
+    QTest::newRow("with ctrl+shift+c in another box, net emptied")
+        << kEnglish << emptied << u"ctrl+shift+c in geneltoplam"_qs
+        << u"Net\t\nStopaj\tgüncel değil\nBrut\tgüncel değil\nAjans servisi\tgüncel değil\n"
+           "Ara  toplam\tgüncel değil\nKdv\tgüncel değil\nGEN.TOPLAM\tgüncel değil\n"_qs;
+}
+
+void TestForm1::sheetIsCopiedAsShown()
+{
+    QFETCH(fee::NumberSeparators, separators);
+    QFETCH(QTestEventList, typedIntoNet);
+    QFETCH(QString, copy);
+    QFETCH(QString, plain);
+
+    Form1 form(separators, 15, 15, idleShell);
+    QVERIFY(show(form));
+    typedIntoNet.simulate(form.box(FeeField::net));
+    const QStringList before = texts(form);
+    QGuiApplication::clipboard()->setText(u"99"_qs);
+
+    const QString box = copy.section(u' ', -1);
+    if (copy.startsWith(u"ctrl+shift+c"_qs)) {
+        QWidget *focus = form.control(box);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        const QPoint at =
+            copy.startsWith(u"the menu"_qs) ? centreOf(form.control(box)) : QPoint(150, 15);
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QWidget *menu = QApplication::activePopupWidget();
+        // "Tabloyu kopyala" is the last item.
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), plain);
+    // The same lines as a table of two columns.
+    const QStringList rows = tableRows(QGuiApplication::clipboard()->mimeData()->html());
+    QCOMPARE(rows.size(), 7);
+    QCOMPARE(rows.join(u'\n'), plain.trimmed().replace(u"  "_qs, u" "_qs));
+    // Copying changes nothing in the window.
+    QCOMPARE(texts(form), before);
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+namespace window {
+
+/// One line of the sheet as the window shows it: a box's caption and text.
+struct SheetLine
+{
+    enum class State
+    {
+        current,    ///< the text is the box's amount
+        stale,      ///< the text belongs to an earlier state of the sheet
+        unreadable, ///< the text is no amount
+    };
+
+    QString caption;
+    QString amount;
+    State state = State::current;
+};
+
+/// The sheet as it goes to the clipboard, in both of its forms.
+struct SheetText
+{
+    /// One "caption<TAB>amount" line for each line of the sheet.
+    QString plain;
+    /// A table of two columns, caption and amount, for programs that take tables.
+    QString html;
+};
+
+/// The sheet's lines as text, in their order. An amount that is stale or no
+/// amount is not handed on: its line says "güncel değil" or "okunamadı"
+/// instead. An empty amount stays empty.
+///
+///     sheetText({{{u"Net"_qs, u"100"_qs}, {u"Brut"_qs, u"125,00"_qs, SheetLine::State::stale}}})
+///     // .plain is "Net\t100\nBrut\tgüncel değil\n"
+SheetText sheetText(std::span<const SheetLine> lines);
+
+} // namespace window
