@@ -39,7 +39,7 @@ constexpr uint32_t kMotifClose = 1U << 5;
 
 } // namespace
 
-void offerNoMinimise(QWidget &window)
+void offerMoveAndCloseOnly(QWidget &window)
 {
     const X11Window x11 = x11WindowOf(window);
     if (x11.connection == nullptr) {
@@ -47,24 +47,24 @@ void offerNoMinimise(QWidget &window)
     }
     xcb_connection_t *connection = x11.connection;
     const xcb_window_t id = x11.window;
+    const auto [motif, property, normal] = atoms<3>(
+        connection, {"_MOTIF_WM_HINTS", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL"});
     // Moving stays for the background drag, closing for the window manager's
     // own close (Alt+F4); no decoration, as the window draws its own.
-    const auto [motif, property, toolbar, normal] =
-        atoms<4>(connection, {"_MOTIF_WM_HINTS", "_NET_WM_WINDOW_TYPE",
-                              "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_NORMAL"});
     if (motif != XCB_ATOM_NONE) {
         const std::array<uint32_t, 5> hints{kMotifFunctions | kMotifDecorations,
                                             kMotifMove | kMotifClose, 0, 0, 0};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32,
                             static_cast<uint32_t>(hints.size()), hints.data());
     }
-    if (property == XCB_ATOM_NONE || toolbar == XCB_ATOM_NONE || normal == XCB_ATOM_NONE) {
-        xcb_flush(connection);
-        return;
+    // Qt puts KDE's override type before the normal one for a frameless
+    // window, which Openbox reads as "no functions at all": moving would go.
+    // Any other type costs the window its taskbar entry or the focus at
+    // start under some window manager.
+    if (property != XCB_ATOM_NONE && normal != XCB_ATOM_NONE) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32, 1,
+                            &normal);
     }
-    const std::array<xcb_atom_t, 2> types{toolbar, normal};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(types.size()), types.data());
     xcb_flush(connection);
 }
 

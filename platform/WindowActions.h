@@ -4,19 +4,20 @@ class QWidget;
 
 namespace platform {
 
-/// Asks the window manager to offer no minimise, maximise or full screen
-/// for the top-level frameless `window`. A frameless window that has been minimised or made full
-/// screen has no control of its own to come back with.
+/// Asks the window manager to let the top-level frameless `window` be
+/// moved and closed only, and to draw no frame: a frameless window that has
+/// been maximised has no control of its own to come back with, and one
+/// without a taskbar entry is lost once covered.
 ///
-/// On X11 it writes two hints. Qt asks for no function at all in the
-/// Motif hints of a frameless window, which leaves them all to the window
-/// manager, so the hints ask for moving and closing only. Some window
-/// managers (Openbox) take minimise and full screen from the window's type
-/// alone and offer both to every normal window, so the window also calls
-/// itself a toolbar, the one type they offer neither for, with the normal
-/// type after it for those that know no toolbars. Call it once the native
-/// window exists and before it maps (from showEvent()); it does nothing off
-/// X11.
-void offerNoMinimise(QWidget &window);
+/// On X11 it writes the Motif hints, as Qt asks for no function at all in
+/// those of a frameless window, which leaves them all to the window
+/// manager; window managers that honour them (metacity) then offer no
+/// minimise or maximise. The window declares the normal type alone, so
+/// that window managers list it, put it on top and give it the focus at
+/// start as they do any application's window; Openbox offers minimise and
+/// full screen to every normal window whatever its hints, and a minimised
+/// window comes back from the taskbar. Call it once the native window
+/// exists and before it maps (from showEvent()); it does nothing off X11.
+void offerMoveAndCloseOnly(QWidget &window);
 
 } // namespace platform

@@ -361,7 +361,7 @@ void Form1::showEvent(QShowEvent *event)
 {
     // The window manager's hints and the X shape apply to the native window,
     // which exists only now, and must be in place before the window maps.
-    platform::offerNoMinimise(*this);
+    platform::offerMoveAndCloseOnly(*this);
     const qreal ratio = devicePixelRatioF();
     if (!platform::setWindowShape(*this, deviceOutline())) {
         setMask(roundedOutline(size(), (QSizeF(kCornerEllipse) / ratio).toSize()));

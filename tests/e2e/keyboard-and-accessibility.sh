@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a private Xvfb with a window manager (Openbox) and
 # the accessibility bus, as a keyboard or screen-reader user meets it:
-#   - Openbox offers neither minimise, maximise nor full screen;
+#   - Openbox offers moving and no maximise (window-manager.sh holds the
+#     rest of what window managers offer);
 #   - the accessibility tree is a frame with seven named text boxes, the
 #     "Kapat" and "Temizle" push buttons, the link and the logo, and no
 #     unnamed object;
@@ -73,11 +74,11 @@ start_program
 wait_for sh -c "xprop -id $window _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE" ||
     fail "Openbox did not manage the window"
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-for refused in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN; do
+for refused in MAXIMIZE_HORZ MAXIMIZE_VERT; do
     [[ $actions != *_NET_WM_ACTION_$refused* ]] || fail "Openbox offers $refused: $actions"
 done
 [[ $actions == *_NET_WM_ACTION_MOVE* ]] || fail "Openbox does not offer to move the window: $actions"
-echo "Openbox offers no minimise, maximise or full screen"
+echo "Openbox offers moving and no maximise"
 
 "${atspi[@]}" tree "$pid" || fail "the accessibility tree is not as it should be"
 
