@@ -4,6 +4,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberLocale.h"
+#include "platform/ShowDeadline.h"
 #include "platform/Twips.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -45,6 +47,10 @@ bool AlreadyRunning()
 
 namespace {
 
+// Long enough for a start on a loaded machine and under valgrind, which
+// take a few seconds at most.
+constexpr std::chrono::seconds kShowBound{30};
+
 bool isShown(const QWidget &form)
 {
     const QWindow *window = form.windowHandle();
@@ -69,6 +75,8 @@ Started Main()
         platform::showMessage(QStringLiteral("Program zaten hafızada çalışıyor..."), title);
         return Started::otherCopy;
     }
+    // From here the lock is ours; a start that hangs must not keep it.
+    const platform::ShowDeadline deadline(platform::exeName(), kShowBound);
     const platform::TwipsPerPixel ratio =
         platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
     TwipsPerPixelX = ratio.x;
