@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/ExeName.h"
+#include "platform/StartResources.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
+#include <string>
 #include <unistd.h>
 
 namespace platform {
@@ -148,6 +150,11 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     // The application cannot be asked for its name before it is made.
     const QString path = argc > 0 && argv[0] != nullptr ? QFile::decodeName(argv[0]) : QString();
     messages.program = exeNameOf(path).toLocal8Bit();
+    if (const std::string missing = missingStartResources(); !missing.empty()) {
+        std::fprintf(stderr, "%s: %s\n", messages.program.constData(), missing.c_str());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     messages.previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     passOnHeldMessages();
