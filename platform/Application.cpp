@@ -125,6 +125,18 @@ void openStandardDescriptors()
     }
 }
 
+// The base directory specification has a relative XDG_RUNTIME_DIR ignored.
+// Qt would take it as it stands, and make a folder of that name wherever the
+// program is started, as soon as the application is made; without it, Qt
+// falls back to a folder of the user's own in the temporary folder.
+void ignoreRelativeRuntimeDirectory()
+{
+    const char *given = std::getenv("XDG_RUNTIME_DIR");
+    if (given != nullptr && given[0] != '\0' && given[0] != '/') {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+}
+
 void onBrokenPipe(int) {}
 
 // Standard error on a pipe nobody reads any more must not end the program
@@ -146,6 +158,7 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
 {
     openStandardDescriptors();
     surviveBrokenPipes();
+    ignoreRelativeRuntimeDirectory();
     StartMessages &messages = startMessages();
     // The application cannot be asked for its name before it is made.
     const QString path = argc > 0 && argv[0] != nullptr ? QFile::decodeName(argv[0]) : QString();

@@ -42,6 +42,16 @@ bool AlreadyRunning()
     }
     lock.reset();
     lock.emplace(platform::InstanceLock::runtimeDirectory(), platform::exeName());
+    // The guard never keeps the user from the only copy, but a second copy
+    // may now start unseen: said once, for whoever reads standard error.
+    static bool told = false;
+    if (lock->state() == platform::InstanceLock::State::unavailable && !told) {
+        told = true;
+        std::fprintf(stderr, "%s: the single-instance guard is off (%s)\n",
+                     platform::exeName().toLocal8Bit().constData(),
+                     lock->problem().toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
     return lock->state() == platform::InstanceLock::State::heldElsewhere;
 }
 
