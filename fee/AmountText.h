@@ -2,6 +2,7 @@
 
 #include "fee/NumberSeparators.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,14 @@ namespace fee {
 /// A value that is not finite has no text and gives "".
 std::string FormatAmount(double value, const NumberSeparators &separators);
 
+/// The most characters (Unicode code points) a text that `FormatAmount`
+/// writes can have: a minus sign, the 309 integer digits of the largest
+/// double grouped by threes, the decimal separator and two decimals.
+///
+///     LongestAmountLength({".", ","})      // 415
+///     LongestAmountLength({",", "\u202f"}) // 415: the narrow no-break space is one character
+std::size_t LongestAmountLength(const NumberSeparators &separators);
+
 /// Reads a box text as an amount, or nothing when the text is not one.
 ///
 ///     ReadAmount("1,711.00", {".", ","}) // 1711
@@ -33,7 +42,8 @@ std::string FormatAmount(double value, const NumberSeparators &separators);
 /// at most one decimal separator, and group separators only where the
 /// locale's grouping by three puts them. Refused: an empty text, a lone
 /// separator, exponents, hex, "inf" and "nan", digits of other scripts,
-/// trailing rubbish, and numbers past the range of a double. Every text that
+/// trailing rubbish, numbers past the range of a double, and any text longer
+/// than the longest that `FormatAmount` writes. Every text that
 /// `FormatAmount` writes reads back as the value it shows.
 std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &separators);
 

@@ -1,5 +1,7 @@
 #include "fee/AmountText.h"
 
+#include "fee/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -14,7 +16,8 @@ namespace {
 constexpr int kSignificantDigits = 15;
 
 // The largest double has 309 integer digits; two decimals make 311.
-constexpr std::size_t kMaxCentsDigits = 311;
+constexpr std::size_t kMaxIntegerDigits = 309;
+constexpr std::size_t kMaxCentsDigits = kMaxIntegerDigits + 2;
 
 // The amount in cents as decimal digits, without leading zeros: no cent at
 // all has no digit.
@@ -193,6 +196,13 @@ std::string FormatAmount(double value, const NumberSeparators &separators)
     out += 2 - digits.size();
     put(digits);
     return text;
+}
+
+std::size_t LongestAmountLength(const NumberSeparators &separators)
+{
+    constexpr std::size_t groups = (kMaxIntegerDigits - 1) / 3;
+    return 1 + kMaxIntegerDigits + groups * detail::characterCount(separators.group) +
+           detail::characterCount(separators.decimal) + 2;
 }
 
 } // namespace fee

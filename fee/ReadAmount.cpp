@@ -1,5 +1,7 @@
 #include "fee/AmountText.h"
 
+#include "fee/Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -198,6 +200,13 @@ std::optional<double> parsedPlain(const AmountParts &parts)
 
 std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &separators)
 {
+    // A box cuts a longer paste to one character more than this, and what
+    // is left of it must not pass for an amount. A character takes at least
+    // a byte, so a text of no more bytes than that is never counted.
+    const std::size_t longest = LongestAmountLength(separators);
+    if (text.size() > longest && detail::characterCount(text) > longest) {
+        return std::nullopt;
+    }
     const std::optional<AmountParts> parts = splitAmount(text, separators);
     if (!parts) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/ExeName.h"
+#include "platform/StartResources.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
+#include <string>
 #include <unistd.h>
 
 namespace platform {
@@ -122,6 +124,18 @@ void openStandardDescriptors()
     }
 }
 
+// The base directory specification has a relative XDG_RUNTIME_DIR ignored.
+// Qt would take it as it stands, and make a folder of that name wherever the
+// program is started, as soon as the application is made; without it, Qt
+// falls back to a folder of the user's own in the temporary folder.
+void ignoreRelativeRuntimeDirectory()
+{
+    const char *given = std::getenv("XDG_RUNTIME_DIR");
+    if (given != nullptr && given[0] != '\0' && given[0] != '/') {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+}
+
 void onBrokenPipe(int) {}
 
 // Standard error on a pipe nobody reads any more must not end the program
@@ -143,8 +157,14 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
 {
     openStandardDescriptors();
     surviveBrokenPipes();
+    ignoreRelativeRuntimeDirectory();
     StartMessages &messages = startMessages();
     messages.program = exeName().toLocal8Bit();
+    if (const std::string missing = missingStartResources(); !missing.empty()) {
+        std::fprintf(stderr, "%s: %s\n", messages.program.constData(), missing.c_str());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     messages.previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     passOnHeldMessages();

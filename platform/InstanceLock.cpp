@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@ namespace platform {
 InstanceLock::InstanceLock(const QString &directory, const QString &name)
 {
     if (directory.isEmpty() || name.isEmpty()) {
+        m_problem = QStringLiteral("no runtime folder private to the user");
         return;
     }
     const QByteArray path =
@@ -22,6 +24,8 @@ InstanceLock::InstanceLock(const QString &directory, const QString &name)
     // planted link must not make us create or lock someone else's file.
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
+        m_problem = QStringLiteral("cannot open %1: %2")
+                        .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     int result = 0;
@@ -33,6 +37,10 @@ InstanceLock::InstanceLock(const QString &directory, const QString &name)
         return;
     }
     m_state = errno == EWOULDBLOCK ? State::heldElsewhere : State::unavailable;
+    if (m_state == State::unavailable) {
+        m_problem = QStringLiteral("cannot lock %1: %2")
+                        .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+    }
     ::close(m_fd);
     m_fd = -1;
 }

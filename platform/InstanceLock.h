@@ -32,6 +32,10 @@ public:
 
     State state() const { return m_state; }
 
+    /// Why the lock is unavailable, in a few words ("cannot open
+    /// /run/user/1000/tovel-ajans.lock: Permission denied"); "" otherwise.
+    const QString &problem() const { return m_problem; }
+
     /// The user's runtime folder, or "" when there is none that is private to
     /// the user.
     static QString runtimeDirectory();
@@ -39,6 +43,7 @@ public:
 private:
     int m_fd = -1;
     State m_state = State::unavailable;
+    QString m_problem;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberLocale.h"
+#include "platform/ShowDeadline.h"
 #include "platform/Twips.h"
 #include "window/Accessibility.h"
 #include "window/Agency.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -42,10 +44,24 @@ bool AlreadyRunning()
     }
     lock.reset();
     lock.emplace(platform::InstanceLock::runtimeDirectory(), platform::exeName());
+    // The guard never keeps the user from the only copy, but a second copy
+    // may now start unseen: said once, for whoever reads standard error.
+    static bool told = false;
+    if (lock->state() == platform::InstanceLock::State::unavailable && !told) {
+        told = true;
+        std::fprintf(stderr, "%s: the single-instance guard is off (%s)\n",
+                     platform::exeName().toLocal8Bit().constData(),
+                     lock->problem().toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
     return lock->state() == platform::InstanceLock::State::heldElsewhere;
 }
 
 namespace {
+
+// Long enough for a start on a loaded machine and under valgrind, which
+// take a few seconds at most.
+constexpr std::chrono::seconds kShowBound{30};
 
 bool isShown(const QWidget &form)
 {
@@ -71,6 +87,8 @@ Started Main()
         platform::showMessage(QStringLiteral("Program zaten hafızada çalışıyor..."), title);
         return Started::otherCopy;
     }
+    // From here the lock is ours; a start that hangs must not keep it.
+    const platform::ShowDeadline deadline(platform::exeName(), kShowBound);
     const platform::TwipsPerPixel ratio =
         platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
     TwipsPerPixelX = ratio.x;

@@ -33,7 +33,9 @@ enum class Started
 /// shell behind its link and installAccessibility's answers for screen
 /// readers. When the window cannot be shown it writes one line
 /// to stderr and lets go of the lock, so that the failed start never keeps
-/// the next one out.
+/// the next one out; a start that has not shown the window within 30
+/// seconds, because it hangs in the toolkit, ends the process with status 1
+/// and the same line.
 ///
 ///     QApplication app(argc, argv);
 ///     switch (Module1::Main()) { case Module1::Started::window: return QApplication::exec(); ... }

@@ -3,6 +3,7 @@
 #include "fee/AmountText.h"
 #include "platform/SystemColors.h"
 #include "window/Layout.h"
+#include "window/UndoBound.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -93,6 +94,10 @@ AmountBox::AmountBox(const fee::NumberSeparators &separators, QWidget *parent)
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // A drop is a paste by other means; the boxes take text only from the keyboard.
     setAcceptDrops(false);
+    // No amount the sheet writes is longer than this; the one character more
+    // marks a paste cut short, which then reads as no amount at all.
+    setMaxLength(static_cast<int>(fee::LongestAmountLength(separators)) + 1);
+    new UndoBound(this, 4 * maxLength());
     connect(this, &QLineEdit::textChanged, this, &AmountBox::markIfUnreadable);
 }
 

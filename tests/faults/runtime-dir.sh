@@ -18,15 +18,24 @@ ln -s "$session/planted-target" "$session/planted/$(basename "$program").lock"
 
 # Starts the program with the given XDG_RUNTIME_DIR and TMPDIR (Qt falls
 # back to $TMPDIR/runtime-$USER when the first is unusable) and checks that
-# it opens the calculator window and keeps running.
+# it opens the calculator window and keeps running, and that it said once
+# on stderr that the guard is off if $4 is "off".
 starts_with() {
-    local case=$1 runtime=$2 tmp=$3
+    local case=$1 runtime=$2 tmp=$3 guard=${4:-on}
     XDG_RUNTIME_DIR=$runtime TMPDIR=$tmp start_copy "$case.log"
     local pid=$last_pid
     wait_for calculator_of "$pid" || fail "$case: no calculator window"
     kill -0 "$pid" 2>/dev/null || fail "$case: the program ended"
+    local said
+    said=$(grep -c "^$(basename "$program"): the single-instance guard is off (.*)$" "$session/$case.log") || true
+    [[ $said -eq $([[ $guard == off ]] && echo 1 || echo 0) ]] ||
+        fail "$case: said $said times that the guard is off, with the guard $guard"
     started=$pid
 }
+
+# With no temporary folder, Qt's fallback is /runtime-$USER, which root can
+# make and use.
+unusable=$( ((EUID == 0)) && echo on || echo off)
 
 stop() {
     kill "$1"
@@ -34,18 +43,30 @@ stop() {
 }
 
 starts_with "runtime folder below a file, no temporary folder" \
-    "$session/file/runtime" "$session/file/tmp"
+    "$session/file/runtime" "$session/file/tmp" "$unusable"
 stop "$started"
 starts_with "runtime folder read-only, no temporary folder" \
-    "$session/read-only" "$session/file/tmp"
+    "$session/read-only" "$session/file/tmp" "$unusable"
 stop "$started"
-starts_with "no runtime folder set, no temporary folder" "" "$session/file/tmp"
+starts_with "no runtime folder set, no temporary folder" "" "$session/file/tmp" "$unusable"
 stop "$started"
 
 # A link planted where the lock file goes is neither followed nor taken for
 # another copy.
-starts_with "lock file a planted link" "$session/planted" "$session/file/tmp"
+starts_with "lock file a planted link" "$session/planted" "$session/file/tmp" off
 [[ ! -e $session/planted-target ]] || fail "the lock followed the planted link"
+stop "$started"
+
+# A relative runtime folder would be another one in every folder the
+# program is started from: it is ignored, and Qt's fallback in the
+# temporary folder holds the lock.
+mkdir "$session/started-here"
+cd "$session/started-here"
+starts_with "runtime folder a relative path" "runtime" "$session/tmp"
+[[ ! -e runtime ]] || fail "a relative runtime folder was made in the current folder"
+[[ -e $session/tmp/runtime-$(id -un)/$(basename "$program").lock ]] ||
+    fail "with a relative runtime folder, the lock is not in the fallback"
+cd - >/dev/null
 stop "$started"
 
 # With a usable temporary folder Qt's fallback holds the lock, and the guard

@@ -170,6 +170,8 @@ private Q_SLOTS:
     void readAmount();
     void readAmountFailure_data();
     void readAmountFailure();
+    void longestAmountIsTheMostNegativeDouble_data();
+    void longestAmountIsTheMostNegativeDouble();
     void formatAmountRoundsAsToChars_data();
     void formatAmountRoundsAsToChars();
     void readAmountAgreesWithFromChars_data();
@@ -368,6 +370,37 @@ void TestAmountText::readAmountFailure()
     QFETCH(QByteArray, locale);
     QFETCH(QString, text);
     QCOMPARE(ReadAmount(text.toStdString(), separatorsNamed(locale)), std::nullopt);
+}
+
+void TestAmountText::longestAmountIsTheMostNegativeDouble_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("english") << QByteArray("en") << 415;
+    QTest::newRow("turkish") << QByteArray("tr") << 415;
+    QTest::newRow("french, whose group separator is three bytes") << QByteArray("fr") << 415;
+    QTest::newRow("arabic, two bytes a separator") << QByteArray("ar") << 415;
+    QTest::newRow("a decimal separator of two characters") << QByteArray("two-character") << 416;
+    QTest::newRow("no group separator") << QByteArray("ungrouped") << 313;
+}
+
+// No finite double has more integer digits than the largest, so a negative
+// amount of 309 digits is as long as a text the sheet writes can be: it
+// reads back, and the same amount one character longer (a blank before it,
+// which a shorter text may have) does not.
+void TestAmountText::longestAmountIsTheMostNegativeDouble()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(int, length);
+    const NumberSeparators separators = separatorsNamed(locale);
+    const auto characters = [](const std::string &text) { return qs(text).toUcs4().size(); };
+    QCOMPARE(characters(FormatAmount(-std::numeric_limits<double>::max(), separators)), length);
+    QCOMPARE(fee::LongestAmountLength(separators), static_cast<std::size_t>(length));
+    const std::string longest = FormatAmount(-1e308, separators);
+    QCOMPARE(characters(longest), length);
+    QVERIFY(ReadAmount(longest, separators).has_value());
+    QVERIFY(!ReadAmount(" " + longest, separators).has_value());
 }
 
 void TestAmountText::formatAmountRoundsAsToChars_data()

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unistd.h>
 
 using window::Form1;
 
@@ -130,6 +131,9 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
     testing::killLockHolder(firstCopy);
 
     QCOMPARE(Module1::Main(), Module1::Started::window);
+    // The start's deadline ends with it: nothing is left to end the program
+    // once the window is shown.
+    QCOMPARE(::alarm(0), 0U);
     QPointer<Form1> form = shownForm();
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));

@@ -2,6 +2,7 @@
 // change a box's text in each locale, and the mark on a text that is no
 // amount.
 
+#include "fee/AmountText.h"
 #include "platform/NumberLocale.h"
 #include "platform/QtTranslations.h"
 #include "platform/SystemColors.h"
@@ -101,6 +102,10 @@ private Q_SLOTS:
     void doubleClickSelectsTheWholeAmount();
     void contextMenuShowsOnlyKeysThatWork_data();
     void contextMenuShowsOnlyKeysThatWork();
+    void pasteIsCutOneCharacterPastTheLongestAmount_data();
+    void pasteIsCutOneCharacterPastTheLongestAmount();
+    void undoReachesBackOnlySoFar_data();
+    void undoReachesBackOnlySoFar();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -496,6 +501,91 @@ void TestAmountBox::onScreenKeyboardsOfferDigits()
         QVERIFY2((hints & Qt::ImhExclusiveInputMask) == Qt::ImhFormattedNumbersOnly,
                  fee::fieldName(field).data());
     }
+}
+
+void TestAmountBox::pasteIsCutOneCharacterPastTheLongestAmount_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("longest");
+
+    QTest::newRow("english") << english << 415;
+    QTest::newRow("turkish") << turkish << 415;
+    QTest::newRow("french, grouping with a three-byte space") << french << 415;
+}
+
+// The longest amount the sheet writes fits and reads; a paste of more is cut
+// one character past it, and what is left is no amount, although zeros
+// alone would read as one.
+void TestAmountBox::pasteIsCutOneCharacterPastTheLongestAmount()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, longest);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    box->setFocus();
+    const QString amount =
+        QString::fromStdString(fee::FormatAmount(-1e308, platform::numberSeparators(locale)));
+    QCOMPARE(amount.size(), longest);
+    pasteFromTheKeyboard(box, amount);
+    QCOMPARE(box->text(), amount);
+    QCOMPARE(box->accessibleDescription(), QString());
+    // -1.25e308, as long as the longest amount.
+    QCOMPARE(form->box(FeeField::brut)->text().size(), longest);
+
+    box->selectAll();
+    pasteFromTheKeyboard(box, QString(32767, u'0'));
+    QCOMPARE(box->text(), QString(longest + 1, u'0'));
+    QCOMPARE(box->accessibleDescription(), unreadable);
+}
+
+void TestAmountBox::undoReachesBackOnlySoFar_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("pastes");
+    // How many pastes undo takes back at most.
+    QTest::addColumn<int>("depth");
+
+    const QString longest = QString::fromStdString(fee::FormatAmount(-1e308, {".", ","}));
+    const QString other = QString::fromStdString(fee::FormatAmount(-1.5e308, {".", ","}));
+    QTest::newRow("short amounts in turn are all undone") << u"12"_qs << u"345"_qs << 60 << 60;
+    QTest::newRow("the longest amounts in turn") << longest << other << 300 << 2;
+    QTest::newRow("pastes cut short in turn")
+        << QString(32767, u'7') << QString(32767, u'8') << 300 << 2;
+}
+
+// Each paste replaces the whole text, as a paste after Tab does. The last
+// paste can always be undone; past the bound, the older ones cannot.
+void TestAmountBox::undoReachesBackOnlySoFar()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, pastes);
+    QFETCH(int, depth);
+
+    const std::unique_ptr<Form1> form = shownForm(english);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    box->setFocus();
+    QStringList shown = {QString()};
+    for (int i = 0; i < pastes; ++i) {
+        box->selectAll();
+        pasteFromTheKeyboard(box, i % 2 == 0 ? first : second);
+        shown.append(box->text());
+    }
+    QCOMPARE(box->text(), (pastes % 2 == 1 ? first : second).left(box->maxLength()));
+    QCOMPARE(box->cursorPosition(), box->text().size());
+
+    int undone = 0;
+    while (box->isUndoAvailable() && undone < pastes) {
+        box->undo();
+        ++undone;
+        QCOMPARE(box->text(), shown[shown.size() - 1 - undone]);
+    }
+    QVERIFY(undone >= 1);
+    QVERIFY2(undone <= depth, qPrintable(QString::number(undone)));
 }
 
 QTEST_MAIN(TestAmountBox)

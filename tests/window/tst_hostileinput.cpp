@@ -104,15 +104,16 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount_data()
     const auto refused = [](const char *name, const QLocale &locale, const QString &pasted) {
         QTest::newRow(name) << locale << FeeField::net << pasted << sheetOfOne(locale) << false;
     };
-    const auto derived = [](const char *name, const QLocale &locale, FeeField field,
-                            const QString &pasted, const QStringList &expected) {
-        QTest::newRow(name) << locale << field << pasted << expected << true;
-    };
 
     refused("a megabyte of digits is past the range of a double", english, QString(1 << 20, u'7'));
-    derived("a megabyte of threes after the point is read as a third", english, FeeField::net,
-            u"."_qs + QString(1 << 20, u'3'),
-            {QString(), u".42"_qs, u".09"_qs, u".07"_qs, u".49"_qs, u".09"_qs, u".58"_qs});
+    // A paste longer than any amount is cut short, and what is left is no
+    // amount either, however it would read.
+    refused("a megabyte of threes after the point, cut short", english,
+            u"."_qs + QString(1 << 20, u'3'));
+    refused("zeros before an amount, cut short before it", english,
+            QString(1 << 15, u'0') + u"5"_qs);
+    refused("turkish: zeros before an amount, cut short before it", turkish,
+            QString(1 << 15, u'0') + u"5"_qs);
     refused("a nul character between the digits", english,
             QStringView(u"1\0"
                         "00",
@@ -139,8 +140,7 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     box->selectAll();
     QGuiApplication::clipboard()->setText(pasted);
     QVERIFY(pasteThroughContextMenu(form, box));
-    // The line edit holds at most maxLength() characters; past that it is
-    // the toolkit, not the program, that cuts a paste short.
+    // The box holds at most maxLength() characters and cuts a paste there.
     const QString shown = pasted.left(box->maxLength());
     QCOMPARE(box->text(), shown);
     // The paste changed the text: the sheet is derived from it at once.

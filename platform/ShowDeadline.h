@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <csignal>
+
+namespace platform {
+
+/// Ends the process unless the window is shown in time.
+///
+/// A start can hang inside the toolkit without ever failing: with no thread
+/// to be had, Qt waits for ever for one it asked to start. The process would
+/// then hold the single-instance lock without a window, and keep every later
+/// start out. From its making until its end, this object stands ready to end
+/// the process once `bound` has passed, with status 1 and the line
+///
+///     tovel-ajans: the window could not be shown
+///
+/// on stderr; the kernel then gives back the lock with the process's
+/// descriptors. It needs no thread, no descriptor and no memory to do so: an
+/// alarm signal whose handler writes a line made beforehand and calls
+/// _exit().
+///
+///     {
+///         const platform::ShowDeadline deadline(platform::exeName(), std::chrono::seconds(30));
+///         form->show();
+///     } // shown in time: the alarm is off
+class ShowDeadline
+{
+public:
+    ShowDeadline(const QString &exeName, std::chrono::seconds bound);
+    ~ShowDeadline();
+
+    ShowDeadline(const ShowDeadline &) = delete;
+    ShowDeadline &operator=(const ShowDeadline &) = delete;
+
+private:
+    struct sigaction m_previous = {};
+};
+
+} // namespace platform

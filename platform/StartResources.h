@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// What the process lacks for a start, in a few words that name the limit,
+/// or "" when it has what a start needs.
+///
+/// A start opens about ten descriptors (the X connection, the event loop's
+/// wake-up pipes, fonts, the lock) and maps some 30 MiB beyond the libraries
+/// it was loaded with. Short of either, the toolkit aborts with a trap or
+/// blames the display; asked first, the program can say what is missing.
+/// To be called before the toolkit starts, with descriptors 0 to 2 open.
+///
+///     if (const std::string missing = platform::missingStartResources(); !missing.empty()) {
+///         // "too few file descriptors (limit 5)"
+///     }
+std::string missingStartResources();
+
+} // namespace platform
