@@ -126,6 +126,7 @@ if [[ $(id -u) -eq 0 ]] && ! dpkg-query -W -f='${Status}' "$exe" 2>/dev/null | g
         >"$scratch/install.log" 2>&1; then
         installed=yes
         program=/usr/bin/$exe
+        echo "installed with apt-get"
     else
         fail "apt-get cannot install the package"
         cat "$scratch/install.log"
@@ -166,6 +167,7 @@ if [[ $installed == yes ]]; then
     if dpkg-query -W -f='${Status}' "$exe" 2>/dev/null | grep -q ' installed$'; then
         fail "the package is still installed after its removal"
     fi
+    echo "removed with apt-get"
     for file in "${want[@]}"; do
         [[ ! -e $file ]] || fail "$file is left behind after the removal"
     done
