@@ -20,6 +20,10 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The tree as the developer has it, without build folders or anything else
 # git ignores: the files it tracks and the new ones it would.
+if ! git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "FAIL: $source_dir is not a git checkout, so there is no telling its sources from the rest"
+    exit 1
+fi
 copy=$scratch/$exe
 mkdir -p "$copy"
 git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
