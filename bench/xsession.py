@@ -1,6 +1,6 @@
-"""What bench/startup and bench/latency share: private X servers, programs
-started in them with a runtime folder of their own, and lines read from a
-pipe with a deadline."""
+"""What bench/startup and bench/latency share: private X servers (from the
+tests' helper, tests/support/x-session.sh), programs started in them with a
+runtime folder of their own, and lines read from a pipe with a deadline."""
 
 import os
 import select
@@ -9,8 +9,11 @@ import signal
 import subprocess
 import sys
 import time
+from pathlib import Path
 
-XVFB_READY_SECONDS = 15
+X_SESSION = Path(__file__).resolve().parent.parent / "tests" / "support" / "x-session.sh"
+# The helper itself gives Xvfb 15 s.
+XVFB_READY_SECONDS = 20
 END_SECONDS = 5
 
 
@@ -60,25 +63,37 @@ def end_process(process):
 
 
 def start_xvfb():
-    """Starts an Xvfb on a display it picks itself, and returns the process
-    and the display once the server accepts connections."""
-    ready_r, ready_w = os.pipe()
+    """Starts an X server of its own through the tests' session helper, and
+    returns the helper's process and the display once the server accepts
+    connections. The helper keeps the server until end_x_session()."""
+    session = subprocess.Popen(
+        [str(X_SESSION), "--", "sh", "-c", 'echo "$DISPLAY"; exec cat >/dev/null'],
+        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+        start_new_session=True)
     try:
-        try:
-            xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(ready_w), "-screen", "0", "1280x1024x24",
-                 "-nolisten", "tcp"],
-                pass_fds=(ready_w,), stdin=subprocess.DEVNULL,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        finally:
-            os.close(ready_w)
-        line = LineReader(ready_r).readline(time.monotonic() + XVFB_READY_SECONDS)
+        line = LineReader(session.stdout.fileno()).readline(time.monotonic() + XVFB_READY_SECONDS)
     finally:
-        os.close(ready_r)
-    if not line:
-        end_process(xvfb)
+        session.stdout.close()
+    if not line or not line.startswith(":"):
+        end_x_session(session)
         raise RunFailed("Xvfb did not start")
-    return xvfb, ":" + line.strip()
+    return session, line.strip()
+
+
+def end_x_session(session):
+    """Ends a session of start_xvfb(). Its command ends when its standard
+    input closes, and the helper then ends the server and removes what it
+    made; should it hang, its whole process group is killed, the server
+    with it."""
+    if session is None:
+        return
+    if session.stdin is not None and not session.stdin.closed:
+        session.stdin.close()
+    try:
+        session.wait(timeout=END_SECONDS)
+    except subprocess.TimeoutExpired:
+        os.killpg(session.pid, signal.SIGKILL)
+        session.wait(timeout=END_SECONDS)
 
 
 def program_environment(display, runtime_dir):
