@@ -44,8 +44,9 @@ std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &
 ///
 ///     FilterAmountKey(u'7', {".", ","}) // u'7'
 ///     FilterAmountKey(u',', {",", "."}) // u',': the decimal comma of Turkish
-///     FilterAmountKey(u',', {".", ","}) // 0: in English the comma only groups
+///     FilterAmountKey(u',', {".", ","}) // u',': it groups thousands in English
 ///     FilterAmountKey(u'.', {",", "."}) // u'.': typeable everywhere, it groups here
+///     FilterAmountKey(22, {".", ","})   // 0: Ctrl+V's control code
 std::uint16_t FilterAmountKey(std::uint16_t code, const NumberSeparators &separators);
 
 } // namespace fee

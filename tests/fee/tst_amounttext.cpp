@@ -42,6 +42,10 @@ NumberSeparators separatorsNamed(const QByteArray &name)
         // French groups with a narrow no-break space, three bytes in UTF-8.
         return {",", "\u202f"};
     }
+    if (name == "control-group") {
+        // No locale's, but a control code must not pass as a separator.
+        return {".", "\x16"};
+    }
     if (name == "ungrouped") {
         // What a locale whose group separator is its decimal separator gets.
         return {".", ""};
@@ -472,12 +476,16 @@ void TestAmountText::filterAmountKey_data()
     QTest::newRow("turkish decimal comma") << QByteArray("tr") << 44 << true;
     QTest::newRow("german decimal comma") << QByteArray("de") << 44 << true;
     QTest::newRow("french decimal comma") << QByteArray("fr") << 44 << true;
-    QTest::newRow("english comma, which only groups") << QByteArray("en") << 44 << false;
+    QTest::newRow("english comma, which groups thousands") << QByteArray("en") << 44 << true;
     QTest::newRow("arabic comma, which is no separator there") << QByteArray("ar") << 44 << false;
     QTest::newRow("arabic decimal separator") << QByteArray("ar") << 0x066B << true;
-    QTest::newRow("arabic group separator") << QByteArray("ar") << 0x066C << false;
+    QTest::newRow("arabic group separator") << QByteArray("ar") << 0x066C << true;
     QTest::newRow("arabic decimal separator in english") << QByteArray("en") << 0x066B << false;
-    QTest::newRow("french group separator") << QByteArray("fr") << 0x202F << false;
+    QTest::newRow("french group separator") << QByteArray("fr") << 0x202F << true;
+    QTest::newRow("french no-break space, which is no separator there")
+        << QByteArray("fr") << 0x00A0 << false;
+    QTest::newRow("ctrl+v where a locale would group with its code")
+        << QByteArray("control-group") << 22 << false;
     QTest::newRow("two-character decimal separator, first half")
         << QByteArray("two-character") << 44 << false;
     QTest::newRow("minus") << QByteArray("en") << 45 << false;

@@ -91,8 +91,8 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
         << german << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
     QTest::newRow("french decimal comma")
         << french << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
-    QTest::newRow("english comma, refused")
-        << english << u"7"_qs << 1 << comma << u","_qs << none << u"7"_qs << u"99"_qs;
+    QTest::newRow("english comma, which groups thousands")
+        << english << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
     QTest::newRow("turkish full stop, which groups thousands")
         << turkish << u"1"_qs << 1 << int(Qt::Key_Period) << u"."_qs << none << u"1."_qs
         << u"99"_qs;
@@ -100,8 +100,6 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
         << turkish << u"7"_qs << 1 << comma << u","_qs << keypad << u"7,"_qs << u"99"_qs;
     QTest::newRow("english keypad decimal key") << english << u"7"_qs << 1 << int(Qt::Key_Period)
                                                 << u"."_qs << keypad << u"7."_qs << u"99"_qs;
-    QTest::newRow("turkish keyboard's keypad decimal key in english, refused")
-        << english << u"7"_qs << 1 << comma << u","_qs << keypad << u"7"_qs << u"99"_qs;
     QTest::newRow("arabic decimal separator")
         << arabic << u"7"_qs << 1 << 0x066B << u"\u066B"_qs << none << u"7\u066B"_qs << u"99"_qs;
     QTest::newRow("english delete")

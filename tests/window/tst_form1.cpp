@@ -150,7 +150,8 @@ void TestForm1::typedCharactersAreFiltered_data()
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     QTest::newRow("a digit replaces the selection") << int(Qt::Key_5) << u"5"_qs << none << u"5"_qs;
     QTest::newRow("the full stop is kept") << int(Qt::Key_Period) << u"."_qs << none << u"."_qs;
-    QTest::newRow("the comma is refused") << int(Qt::Key_Comma) << u","_qs << none << u"123"_qs;
+    QTest::newRow("the comma, which groups thousands, is kept")
+        << int(Qt::Key_Comma) << u","_qs << none << u","_qs;
     QTest::newRow("the minus sign is refused")
         << int(Qt::Key_Minus) << u"-"_qs << none << u"123"_qs;
     QTest::newRow("the space is refused") << int(Qt::Key_Space) << u" "_qs << none << u"123"_qs;
@@ -197,7 +198,7 @@ void TestForm1::inputMethodCommitsAreFiltered_data()
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"123.4"_qs;
+    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"12,3.4"_qs;
     QTest::newRow("a backspace inside is left out, not inserted") << u"1\b2"_qs << u"12"_qs;
 }
 
@@ -240,7 +241,7 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     releases.addKeyRelease(Qt::Key_Tab);
     QTestEventList refused;
     refused.addKeyClick(Qt::Key_A);
-    refused.addKeyClick(Qt::Key_Comma);
+    refused.addKeyClick(Qt::Key_Minus);
     QTestEventList deleteAtEnd;
     deleteAtEnd.addKeyClick(Qt::Key_Delete);
     QTestEventList backspace;
