@@ -41,6 +41,15 @@ QString typedCharacters(const QKeyEvent &event)
     return event.text();
 }
 
+// The keypad's decimal key, which types the full stop or the comma as the
+// keyboard layout has it (X11's KP_Decimal or KP_Separator), whatever the
+// desktop's locale; Qt marks it with the keypad modifier.
+bool isKeypadDecimal(const QKeyEvent &event)
+{
+    return (event.modifiers() & Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
 } // namespace
 
 AmountBox::AmountBox(const fee::NumberSeparators &separators, QWidget *parent)
@@ -71,6 +80,17 @@ QString AmountBox::insertable(const QString &text) const
 
 void AmountBox::keyPressEvent(QKeyEvent *event)
 {
+    if (isKeypadDecimal(*event)) {
+        // A calculator's keypad decimal key means the decimal point, which
+        // is the locale's decimal separator whatever the layout types.
+        QKeyEvent decimal(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(),
+                          QString::fromStdString(m_separators.decimal), event->isAutoRepeat(),
+                          static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&decimal);
+        event->setAccepted(decimal.isAccepted());
+        return;
+    }
     const QString typed = typedCharacters(*event);
     const auto keptHere = [this](QChar character) { return kept(character); };
     if (typed.isEmpty() || std::all_of(typed.begin(), typed.end(), keptHere)) {

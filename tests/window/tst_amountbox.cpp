@@ -121,6 +121,14 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
         << u"99"_qs;
     QTest::newRow("shift+insert pastes") << english << u"123"_qs << -1 << int(Qt::Key_Insert)
                                          << QString() << shift << u"99"_qs << u"99"_qs;
+
+    // The keypad's decimal key types the locale's decimal separator, whatever
+    // the keyboard layout makes X11 send (KP_Separator, KP_Decimal).
+    QTest::newRow("turkish layout's keypad decimal key in english")
+        << english << u"7"_qs << 1 << comma << u","_qs << keypad << u"7."_qs << u"99"_qs;
+    QTest::newRow("us layout's keypad decimal key in turkish")
+        << turkish << u"7"_qs << 1 << int(Qt::Key_Period) << u"."_qs << keypad << u"7,"_qs
+        << u"99"_qs;
 }
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem()
