@@ -2,17 +2,13 @@
 
 #include "fee/Blanks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fee {
 namespace {
 
 constexpr std::array<std::string_view, 2> kNoBreakSpaces = {"\u00a0", "\u202f"};
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Where the locale groups with a full stop, a comma or a blank of some kind,
 // a no-break space between two digits is that blank as another program
@@ -24,24 +20,21 @@ bool groupsLikeABlank(std::string_view group)
            group == kNoBreakSpaces[1];
 }
 
+// A no-break space left inside the amount can only group its digits:
+// ReadAmount refuses a group separator anywhere else.
 std::string withLocaleGroups(std::string_view text, std::string_view group)
 {
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        for (const std::string_view space : kNoBreakSpaces) {
-            const bool betweenDigits = text.substr(i).starts_with(space) && i > 0 &&
-                                       isDigit(text[i - 1]) && i + space.size() < text.size() &&
-                                       isDigit(text[i + space.size()]);
-            if (betweenDigits) {
-                result += group;
-                i += space.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
+        const std::string_view rest = text.substr(i);
+        const auto space =
+            std::find_if(kNoBreakSpaces.begin(), kNoBreakSpaces.end(),
+                         [rest](std::string_view blank) { return rest.starts_with(blank); });
+        if (space != kNoBreakSpaces.end()) {
+            result += group;
+            i += space->size();
+        } else {
             result += text[i++];
         }
     }
