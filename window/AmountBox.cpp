@@ -1,6 +1,7 @@
 #include "window/AmountBox.h"
 
 #include "fee/AmountText.h"
+#include "platform/NumberLocale.h"
 #include "platform/SystemColors.h"
 #include "window/Layout.h"
 
@@ -53,11 +54,15 @@ bool isKeypadDecimal(const QKeyEvent &event)
 } // namespace
 
 AmountBox::AmountBox(const fee::NumberSeparators &separators, QWidget *parent)
-    : QLineEdit(parent), m_separators(separators)
+    : QLineEdit(parent), m_separators(separators),
+      m_currencyMarkers(platform::currencyMarkers(locale()))
 {
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // A drop is a paste by other means; the boxes take text only from the keyboard.
     setAcceptDrops(false);
+    // Connected here, before anyone outside the box can connect: whoever
+    // works on a user's edit reads what the paste was taken to be.
+    connect(this, &QLineEdit::textEdited, this, &AmountBox::readPasted);
     connect(this, &QLineEdit::textChanged, this, &AmountBox::markIfUnreadable);
 }
 
@@ -119,8 +124,29 @@ void AmountBox::inputMethodEvent(QInputMethodEvent *event)
     event->setAccepted(filtered.isAccepted());
 }
 
-void AmountBox::markIfUnreadable(const QString &text)
+void AmountBox::readPasted(const QString &text)
 {
+    // Typing puts only characters the filter keeps into a box. A text with
+    // any other came from another program: a paste, by whichever of the
+    // menu, Shift+Insert or the middle button.
+    const auto keptHere = [this](QChar character) { return kept(character); };
+    if (std::all_of(text.begin(), text.end(), keptHere)) {
+        return;
+    }
+    const std::optional<std::string> amount =
+        fee::PastedAmount(text.toStdString(), m_separators, m_currencyMarkers);
+    // The box shows what was read, rather than a line break drawn as a blank
+    // or a currency sign that the sheet does not take.
+    if (amount && QString::fromStdString(*amount) != text) {
+        setText(QString::fromStdString(*amount));
+    }
+}
+
+void AmountBox::markIfUnreadable()
+{
+    // The text as it is now, not as announced: a paste that readPasted()
+    // cleans up is announced once more afterwards with the text it came as.
+    const QString text = this->text();
     const bool unreadable =
         !text.isEmpty() && !fee::ReadAmount(text.toStdString(), m_separators).has_value();
     if (unreadable == m_unreadable) {
