@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,8 @@ std::size_t LongestAmountLength(const NumberSeparators &separators);
 ///     ReadAmount(".25", {".", ","})      // 0.25
 ///     ReadAmount("", {".", ","})         // nullopt
 ///
-/// Accepted: blanks around the number, one leading sign, decimal digits with
+/// Accepted: blanks around the number (any white space, line breaks and
+/// no-break spaces among it), one leading sign, decimal digits with
 /// at most one decimal separator, and group separators only where the
 /// locale's grouping by three puts them. Refused: an empty text, a lone
 /// separator, exponents, hex, "inf" and "nan", digits of other scripts,
@@ -47,15 +49,36 @@ std::size_t LongestAmountLength(const NumberSeparators &separators);
 /// `FormatAmount` writes reads back as the value it shows.
 std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &separators);
 
+/// The amount text that a text pasted from another program stands for, or
+/// nothing when it stands for none. Blanks around it go (a spreadsheet
+/// cell's line break, a web page's no-break space); one of `currencyMarkers`
+/// before the amount (after its sign, if any) or after it goes, with or
+/// without a blank beside it; and where the locale groups with a full stop,
+/// a comma or a blank, a no-break space (U+00A0, U+202F) between two digits
+/// becomes the locale's group separator. What is left must read with
+/// `ReadAmount`, so a text of two lines or with other letters stands for no
+/// amount.
+///
+///     PastedAmount("1.234,56\r\n", {",", "."}, {})         // "1.234,56"
+///     PastedAmount("$1,234.56", {".", ","}, markers)        // "1,234.56"
+///     PastedAmount("1\u00a0234,56 TL", {",", "."}, markers) // "1.234,56"
+///     PastedAmount("12 elma", {",", "."}, markers)          // nullopt
+///
+/// where `markers` holds "$", "TL" and the like.
+std::optional<std::string> PastedAmount(std::string_view text, const NumberSeparators &separators,
+                                        std::span<const std::string> currencyMarkers);
+
 /// Decides whether a character typed into a box is kept: the full stop (46)
 /// in every locale, the digits 0 to 9 (48 to 57), backspace (8), and the
-/// locale's decimal separator when it is a single character. Returns the
-/// code when it is kept, else 0, which cancels the character.
+/// locale's decimal and group separators, each when it is a single
+/// character that is no control code. Returns the code when it is kept,
+/// else 0, which cancels the character.
 ///
 ///     FilterAmountKey(u'7', {".", ","}) // u'7'
 ///     FilterAmountKey(u',', {",", "."}) // u',': the decimal comma of Turkish
-///     FilterAmountKey(u',', {".", ","}) // 0: in English the comma only groups
+///     FilterAmountKey(u',', {".", ","}) // u',': it groups thousands in English
 ///     FilterAmountKey(u'.', {",", "."}) // u'.': typeable everywhere, it groups here
+///     FilterAmountKey(22, {".", ","})   // 0: Ctrl+V's control code
 std::uint16_t FilterAmountKey(std::uint16_t code, const NumberSeparators &separators);
 
 } // namespace fee

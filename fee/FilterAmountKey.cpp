@@ -34,17 +34,26 @@ std::uint16_t singleCharacter(std::string_view text)
     return 0;
 }
 
+// A separator is typed as one key only when it is one character; a control
+// code in its place is the code of a shortcut (Ctrl+V is 22), never kept.
+std::uint16_t separatorKey(std::string_view separator)
+{
+    const std::uint16_t code = singleCharacter(separator);
+    return code < 0x20 || code == 0x7F ? 0 : code;
+}
+
 } // namespace
 
 std::uint16_t FilterAmountKey(std::uint16_t code, const NumberSeparators &separators)
 {
     constexpr std::uint16_t backspace = 8;
-    // The full stop is kept in every locale: where it groups thousands,
-    // ReadAmount decides what the typed text means. A decimal separator of
-    // more than one character cannot be typed as one key, and is not kept.
-    const std::uint16_t decimal = singleCharacter(separators.decimal);
+    // The full stop is kept in every locale, and so is the locale's group
+    // separator: a separator the user types means something, so it reaches
+    // the box and ReadAmount decides whether the text is an amount. In
+    // English 1,250 is one, and 12,5 is not and is marked.
     const bool kept = code == u'.' || (code >= u'0' && code <= u'9') || code == backspace ||
-                      (code != 0 && code == decimal);
+                      (code != 0 && (code == separatorKey(separators.decimal) ||
+                                     code == separatorKey(separators.group)));
     return kept ? code : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "fee/AmountText.h"
 
+#include "fee/Blanks.h"
 #include "fee/Utf8.h"
 
 #include <array>
@@ -12,25 +13,9 @@
 namespace fee {
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 bool consume(std::string_view &text, std::string_view prefix)
@@ -89,7 +74,7 @@ bool readIntegerPart(std::string_view &text, std::string_view group, std::string
 
 std::optional<AmountParts> splitAmount(std::string_view text, const NumberSeparators &separators)
 {
-    text = trimBlanks(text);
+    text = detail::trimBlanks(text);
     AmountParts parts;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         parts.negative = text.front() == '-';

@@ -1,5 +1,7 @@
 #include "platform/NumberLocale.h"
 
+#include <algorithm>
+
 namespace platform {
 
 fee::NumberSeparators numberSeparators(const QLocale &locale)
@@ -10,6 +12,21 @@ fee::NumberSeparators numberSeparators(const QLocale &locale)
         locale.decimalPoint().isEmpty() ? QStringLiteral(".") : locale.decimalPoint();
     const QString group = locale.groupSeparator() == decimal ? QString() : locale.groupSeparator();
     return {decimal.toStdString(), group.toStdString()};
+}
+
+std::vector<std::string> currencyMarkers(const QLocale &locale)
+{
+    std::vector<std::string> markers;
+    for (const QString &marker :
+         {locale.currencySymbol(QLocale::CurrencySymbol),
+          locale.currencySymbol(QLocale::CurrencyIsoCode), u"TL"_qs, u"\u20ba"_qs}) {
+        const std::string utf8 = marker.toStdString();
+        // The C locale has no currency; a mark given twice is tried once.
+        if (!utf8.empty() && std::find(markers.begin(), markers.end(), utf8) == markers.end()) {
+            markers.push_back(utf8);
+        }
+    }
+    return markers;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "window/AmountBox.h"
 
 #include "fee/AmountText.h"
+#include "platform/NumberLocale.h"
 #include "platform/SystemColors.h"
 #include "window/Layout.h"
 #include "window/UndoBound.h"
@@ -86,10 +87,20 @@ void showWorkingKey(QAction &action)
     action.setText(key.isEmpty() ? text.left(tab) : text.left(tab + 1) + key);
 }
 
+// The keypad's decimal key, which types the full stop or the comma as the
+// keyboard layout has it (X11's KP_Decimal or KP_Separator), whatever the
+// desktop's locale; Qt marks it with the keypad modifier.
+bool isKeypadDecimal(const QKeyEvent &event)
+{
+    return (event.modifiers() & Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
 } // namespace
 
 AmountBox::AmountBox(const fee::NumberSeparators &separators, QWidget *parent)
-    : QLineEdit(parent), m_separators(separators)
+    : QLineEdit(parent), m_separators(separators),
+      m_currencyMarkers(platform::currencyMarkers(locale()))
 {
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // A drop is a paste by other means; the boxes take text only from the keyboard.
@@ -98,6 +109,9 @@ AmountBox::AmountBox(const fee::NumberSeparators &separators, QWidget *parent)
     // marks a paste cut short, which then reads as no amount at all.
     setMaxLength(static_cast<int>(fee::LongestAmountLength(separators)) + 1);
     new UndoBound(this, 4 * maxLength());
+    // Connected here, before anyone outside the box can connect: whoever
+    // works on a user's edit reads what the paste was taken to be.
+    connect(this, &QLineEdit::textEdited, this, &AmountBox::readPasted);
     connect(this, &QLineEdit::textChanged, this, &AmountBox::markIfUnreadable);
 }
 
@@ -120,6 +134,17 @@ QString AmountBox::insertable(const QString &text) const
 
 void AmountBox::keyPressEvent(QKeyEvent *event)
 {
+    if (isKeypadDecimal(*event)) {
+        // A calculator's keypad decimal key means the decimal point, which
+        // is the locale's decimal separator whatever the layout types.
+        QKeyEvent decimal(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(),
+                          QString::fromStdString(m_separators.decimal), event->isAutoRepeat(),
+                          static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&decimal);
+        event->setAccepted(decimal.isAccepted());
+        return;
+    }
     const QString typed = typedCharacters(*event);
     const auto keptHere = [this](QChar character) { return kept(character); };
     if (typed.isEmpty() || std::all_of(typed.begin(), typed.end(), keptHere)) {
@@ -195,8 +220,29 @@ bool AmountBox::isUnreadable() const
     return m_unreadable;
 }
 
-void AmountBox::markIfUnreadable(const QString &text)
+void AmountBox::readPasted(const QString &text)
 {
+    // Typing puts only characters the filter keeps into a box. A text with
+    // any other came from another program: a paste, by whichever of the
+    // menu, Shift+Insert or the middle button.
+    const auto keptHere = [this](QChar character) { return kept(character); };
+    if (std::all_of(text.begin(), text.end(), keptHere)) {
+        return;
+    }
+    const std::optional<std::string> amount =
+        fee::PastedAmount(text.toStdString(), m_separators, m_currencyMarkers);
+    // The box shows what was read, rather than a line break drawn as a blank
+    // or a currency sign that the sheet does not take.
+    if (amount && QString::fromStdString(*amount) != text) {
+        setText(QString::fromStdString(*amount));
+    }
+}
+
+void AmountBox::markIfUnreadable()
+{
+    // The text as it is now, not as announced: a paste that readPasted()
+    // cleans up is announced once more afterwards with the text it came as.
+    const QString text = this->text();
     const bool unreadable =
         !text.isEmpty() && !fee::ReadAmount(text.toStdString(), m_separators).has_value();
     if (unreadable == m_unreadable) {

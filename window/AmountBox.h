@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <string>
+#include <vector>
+
 namespace window {
 
 /// One of the seven amount boxes. Every character typed into it, by a key
@@ -14,6 +17,12 @@ namespace window {
 /// paste bypass the filter; like typing, each raises
 /// textEdited(), which is what the sheet is derived on. Writing the text
 /// with setText() raises no textEdited().
+///
+/// A text pasted from another program is read as an amount where it is one
+/// with its blanks, its line break, its currency sign or code, or its
+/// no-break spaces between digit groups (fee::PastedAmount), and the box then
+/// shows that amount; else it keeps the text as it came. The keypad's decimal
+/// key types the locale's decimal separator with any keyboard layout.
 ///
 /// A text that is neither empty nor an amount in the box's locale is shown
 /// in the window's dark red, and the box's accessible description says
@@ -32,7 +41,8 @@ class AmountBox final : public QLineEdit
     Q_OBJECT
 
 public:
-    /// `separators` are those the box's amounts are read with.
+    /// `separators` are those the box's amounts are read with; the currency
+    /// marks a paste may carry are those of the box's locale(), the user's.
     AmountBox(const fee::NumberSeparators &separators, QWidget *parent);
 
     /// Whether the text is shown as belonging to an earlier state of the sheet.
@@ -50,10 +60,12 @@ protected:
 private:
     bool kept(QChar character) const;
     QString insertable(const QString &text) const;
-    void markIfUnreadable(const QString &text);
+    void readPasted(const QString &text);
+    void markIfUnreadable();
     void showMarks();
 
     fee::NumberSeparators m_separators;
+    std::vector<std::string> m_currencyMarkers;
     bool m_unreadable = false;
     bool m_stale = false;
     bool m_showsMark = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+namespace window {
 namespace {
 
 // An edit removes at most the text it found and inserts at most the text it
@@ -91,3 +92,5 @@ void UndoBound::keepOnlyLastEdit(const QString &before)
         m_edit->setCursorPosition(cursor);
     }
 }
+
+} // namespace window

@@ -5,6 +5,8 @@
 
 class QLineEdit;
 
+namespace window {
+
 /// Keeps a line edit's undo history within a bound, whatever the user does.
 ///
 /// A line edit remembers every character an edit removes or inserts, so
@@ -36,3 +38,5 @@ private:
     QString m_text;
     bool m_editing = false;
 };
+
+} // namespace window

@@ -30,6 +30,13 @@
 #                      button on the bare background beside the net box
 #   copied:SHEET       the clipboard holds the sheet named SHEET in $sheets,
 #                      as text/plain and as a text/html table
+#   copy:TEXT          TEXT, with printf's escapes (\n, \x20 for a blank,
+#                      \u00a0), becomes the clipboard and the primary selection,
+#                      as copying in another program makes it
+#   layout:NAME        the keyboard layout NAME for the rest of the row
+#   keypad:KEYS        KEYS (digits and the decimal key, written . or ,) on
+#                      the keypad, Num Lock on: the physical keys, whatever
+#                      the layout makes of them
 program=$1 desktop=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/x-session.sh"
@@ -181,6 +188,26 @@ act() {
         wait_tries=20 wait_for clipboard_holds "$argument" ||
             fail_row "the clipboard holds '$(clipboard_plain)' and the table '$(clipboard_table)'"
         ;;
+    copy:*)
+        printf -v argument '%b' "${action#copy:}"
+        printf '%s' "$argument" | xclip -i -selection clipboard >/dev/null 2>&1
+        printf '%s' "$argument" | xclip -i -selection primary >/dev/null 2>&1
+        ;;
+    layout:*) setxkbmap -layout "${action#layout:}" ;;
+    keypad:*)
+        # The evdev key codes of the keypad's 0 to 9 and its decimal key.
+        local -A keypad_codes=([0]=90 [1]=87 [2]=88 [3]=89 [4]=83 [5]=84 [6]=85 [7]=79 [8]=80
+            [9]=81 [.]=91 [,]=91)
+        local i
+        argument=${action#keypad:} keys=()
+        for ((i = 0; i < ${#argument}; i++)); do
+            keys+=("${keypad_codes[${argument:i:1}]}")
+        done
+        # xdotool leaves Num Lock on after a keypad key it typed by name.
+        numlockx on
+        xdotool key --delay 40 "${keys[@]}"
+        numlockx off
+        ;;
     *) echo "unknown action $action" >&2; exit 2 ;;
     esac
 }
@@ -188,7 +215,7 @@ act() {
 # row NAME "ACTION ..." "NET|BRUT|STOPAJ|AJANS|TOPLAM|KDV|GENELTOPLAM"
 row() {
     row_name=$1
-    local actions expected i failed_before=$failures
+    local actions expected i text failed_before=$failures
     read -ra actions <<<"$2"
     IFS='|' read -ra expected <<<"$3|"
     act eraser
@@ -197,9 +224,13 @@ row() {
     done
     sleep 0.2
     for i in "${!boxes[@]}"; do
-        box_reads "$window" "${boxes[i]}" "${expected[i]:-}" ||
-            fail_row "${boxes[i]} reads '$seen', not '${expected[i]:-}'"
+        # A box's text may hold what only a paste puts there: \n for a line break.
+        printf -v text '%b' "${expected[i]:-}"
+        box_reads "$window" "${boxes[i]}" "$text" ||
+            fail_row "${boxes[i]} reads '$seen', not '$text'"
     done
+    # Back to the desktop's layout for the next row.
+    setxkbmap -layout "$layout"
     ((failures > failed_before)) || echo "ok: $row_name"
 }
 
@@ -234,13 +265,40 @@ if [[ $desktop == tr ]]; then
         "3,83|4,79|,96|,77|5,56||6,56"
     row "the eraser empties the sheet and derives nothing" "click:net type:100 eraser" \
         "||||||"
+
+    # The keypad's decimal key with the layout of another country, and
+    # amounts pasted as other programs copy them.
+    row "the keypad's decimal key types the comma with the us layout" \
+        "layout:us click:net keypad:12.456" \
+        "12,456|15,57|3,11|2,49|18,06|3,25|21,31"
+    row "a spreadsheet cell pasted from the menu" "copy:1.234,56\n menu:net key:p mark:net:off" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "a spreadsheet cell with a windows line break pasted with shift+insert" \
+        "copy:1.234,56\r\n click:net key:shift+Insert" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "an amount with TL after it pasted with the middle button" "copy:1.234,56\x20TL middle:net" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "an amount with TL before it pasted from the menu" "copy:TL\x201.234,56 menu:net key:p" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "an amount with the lira sign pasted with shift+insert" \
+        "copy:₺1.234,56 click:net key:shift+Insert" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "no-break spaces between the digit groups pasted with the middle button" \
+        "copy:\u00a01\u00a0234,56\u202f middle:net" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "two lines pasted stay as they came, marked" \
+        "copy:1.234,56\n7,89 click:net key:shift+Insert mark:net:on" \
+        "1.234,56\n7,89||||||"
+    row "an amount with words after it stays as it came, marked" \
+        "copy:12\x20elma menu:net key:p mark:net:on" \
+        "12 elma||||||"
 else
     row "fractions with the full stop" "click:net type:12.5" \
         "12.5|15.63|3.13|2.50|18.13|3.26|21.39"
     row "the keypad's decimal key types the full stop" "click:net type:12 key:KP_Decimal type:5" \
         "12.5|15.63|3.13|2.50|18.13|3.26|21.39"
-    row "the comma is refused where it groups thousands" "click:net type:7,25" \
-        "725|906.25|181.25|145.00|1,051.25|189.23|1,240.48"
+    row "a typed comma groups thousands" "click:net type:1,250" \
+        "1,250|1,562.50|312.50|250.00|1,812.50|326.25|2,138.75"
     row "delete deletes after the cursor" "click:net type:1250 key:Home,Delete" \
         "250|312.50|62.50|50.00|362.50|65.25|427.75"
     row "shift+delete cuts the selection" \
@@ -262,6 +320,29 @@ else
         "1.2|1.50|.30|.24|1.74|.31|2.05"
     row "the eraser empties the sheet and derives nothing" "click:net type:100 eraser" \
         "||||||"
+
+    # A typed comma where no thousands stand, the keypad's decimal key with
+    # the layout of another country, and amounts pasted as other programs
+    # copy them.
+
+    # The six others keep the sheet of the 12 typed before the comma.
+    row "a typed comma where it groups nothing is marked" \
+        "click:net type:12,5 mark:net:on mark:brut:off" \
+        "12,5|15.00|3.00|2.40|17.40|3.13|20.53"
+    row "the keypad's decimal key types the full stop with the turkish layout" \
+        "layout:tr click:net keypad:12,456" \
+        "12.456|15.57|3.11|2.49|18.06|3.25|21.31"
+    row "an amount in dollars pasted from the menu" "copy:\$1,234.56 menu:net key:p" \
+        "1,234.56|1,543.20|308.64|246.91|1,790.11|322.22|2,112.33"
+    row "an amount with its ISO code pasted with shift+insert" \
+        "copy:1,234.56\x20USD click:net key:shift+Insert" \
+        "1,234.56|1,543.20|308.64|246.91|1,790.11|322.22|2,112.33"
+    row "a no-break space between the digit groups pasted with the middle button" \
+        "copy:1\u00a0234.56 middle:net" \
+        "1,234.56|1,543.20|308.64|246.91|1,790.11|322.22|2,112.33"
+    row "another currency's code stays as it came, marked" \
+        "copy:EUR\x2012 menu:net key:p mark:net:on" \
+        "EUR 12||||||"
 fi
 
 # Amounts out of date, the double click, and the sheet copied out. The

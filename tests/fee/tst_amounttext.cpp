@@ -12,10 +12,12 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 using fee::FilterAmountKey;
 using fee::FormatAmount;
 using fee::NumberSeparators;
+using fee::PastedAmount;
 using fee::ReadAmount;
 
 namespace {
@@ -42,11 +44,28 @@ NumberSeparators separatorsNamed(const QByteArray &name)
         // French groups with a narrow no-break space, three bytes in UTF-8.
         return {",", "\u202f"};
     }
+    if (name == "control-group") {
+        // No locale's, but a control code must not pass as a separator.
+        return {".", "\x16"};
+    }
     if (name == "ungrouped") {
         // What a locale whose group separator is its decimal separator gets.
         return {".", ""};
     }
     return english;
+}
+
+// The currency marks the window hands in on each desktop: the locale's
+// symbol and ISO code, and the lira's.
+std::vector<std::string> markersNamed(const QByteArray &name)
+{
+    if (name == "tr") {
+        return {"\u20ba", "TRY", "TL"};
+    }
+    if (name == "fr") {
+        return {"\u20ac", "EUR", "TL", "\u20ba"};
+    }
+    return {"$", "USD", "TL", "\u20ba"};
 }
 
 QString qs(const std::string &text)
@@ -172,6 +191,8 @@ private Q_SLOTS:
     void readAmountFailure();
     void longestAmountIsTheMostNegativeDouble_data();
     void longestAmountIsTheMostNegativeDouble();
+    void pastedAmount_data();
+    void pastedAmount();
     void formatAmountRoundsAsToChars_data();
     void formatAmountRoundsAsToChars();
     void readAmountAgreesWithFromChars_data();
@@ -269,6 +290,10 @@ void TestAmountText::readAmount_data()
     QTest::newRow("decimal with the full stop") << QByteArray("en") << "12.5" << 12.5;
     QTest::newRow("trailing separator while typing") << QByteArray("en") << "12." << 12.0;
     QTest::newRow("surrounding blanks") << QByteArray("en") << "  42.5\t" << 42.5;
+    QTest::newRow("a spreadsheet cell's line break") << QByteArray("tr") << "1.234,56\r\n"
+                                                     << 1234.56;
+    QTest::newRow("no-break spaces around")
+        << QByteArray("en") << QStringLiteral("\u00a012.5\u202f") << 12.5;
     QTest::newRow("leading plus") << QByteArray("en") << "+7" << 7.0;
     QTest::newRow("leading minus") << QByteArray("en") << "-1,250.50" << -1250.5;
     QTest::newRow("negative below one") << QByteArray("en") << "-.50" << -0.5;
@@ -343,6 +368,9 @@ void TestAmountText::readAmountFailure_data()
     QTest::newRow("group separator first") << QByteArray("en") << ",250";
     QTest::newRow("group after the decimal separator") << QByteArray("en") << "1.250,000";
     QTest::newRow("blank inside the number") << QByteArray("en") << "12 5";
+    QTest::newRow("two lines") << QByteArray("tr") << "1.234,56\n7";
+    QTest::newRow("a currency sign, which only a paste drops")
+        << QByteArray("en") << QStringLiteral("$12");
     QTest::newRow("arabic-indic digits") << QByteArray("en") << QStringLiteral("\u0661\u0662");
     QTest::newRow("right-to-left mark") << QByteArray("en") << QStringLiteral("\u200f12");
     QTest::newRow("past the double range")
@@ -401,6 +429,66 @@ void TestAmountText::longestAmountIsTheMostNegativeDouble()
     QCOMPARE(characters(longest), length);
     QVERIFY(ReadAmount(longest, separators).has_value());
     QVERIFY(!ReadAmount(" " + longest, separators).has_value());
+}
+
+void TestAmountText::pastedAmount_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("pasted");
+    // The amount text the paste stands for; null where it stands for none.
+    QTest::addColumn<QString>("amount");
+
+    const auto tr = QByteArray("tr");
+    const auto en = QByteArray("en");
+    QTest::newRow("a spreadsheet cell with its line break")
+        << tr << u"1.234,56\n"_qs << u"1.234,56"_qs;
+    QTest::newRow("a spreadsheet cell with a windows line break")
+        << tr << u"1.234,56\r\n"_qs << u"1.234,56"_qs;
+    QTest::newRow("TL after the amount") << tr << u"1.234,56 TL"_qs << u"1.234,56"_qs;
+    QTest::newRow("TL after the amount without a blank")
+        << tr << u"1.234,56TL"_qs << u"1.234,56"_qs;
+    QTest::newRow("TL before the amount") << tr << u"TL 1.234,56"_qs << u"1.234,56"_qs;
+    QTest::newRow("the lira sign before the amount") << tr << u"₺1.234,56"_qs << u"1.234,56"_qs;
+    QTest::newRow("the ISO code after the amount") << tr << u"1.234,56 TRY"_qs << u"1.234,56"_qs;
+    QTest::newRow("a sign before the lira sign") << tr << u"-₺1.234,56"_qs << u"-1.234,56"_qs;
+    QTest::newRow("no-break spaces group the thousands")
+        << tr << u"1\u00a0234\u00a0567,89"_qs << u"1.234.567,89"_qs;
+    QTest::newRow("a narrow no-break space groups the thousands")
+        << tr << u"1\u202f234,56"_qs << u"1.234,56"_qs;
+    QTest::newRow("no-break spaces around and TL after")
+        << tr << u"\u00a01.234,56\u00a0TL\u202f"_qs << u"1.234,56"_qs;
+    QTest::newRow("dollars in english") << en << u"$1,234.56"_qs << u"1,234.56"_qs;
+    QTest::newRow("the ISO code in english") << en << u"1,234.56 USD"_qs << u"1,234.56"_qs;
+    QTest::newRow("lira in english") << en << u"1,234.56 TL"_qs << u"1,234.56"_qs;
+    QTest::newRow("a no-break space groups the thousands in english")
+        << en << u"1\u00a0234.56"_qs << u"1,234.56"_qs;
+    QTest::newRow("a no-break space stands for french's own narrow one")
+        << QByteArray("fr") << u"1\u00a0234,56 €"_qs << u"1\u202f234,56"_qs;
+    QTest::newRow("an amount is kept as it came") << en << u"1,000"_qs << u"1,000"_qs;
+
+    QTest::newRow("two lines of amounts") << tr << u"1.234,56\n7,89"_qs << QString();
+    QTest::newRow("words after the amount") << tr << u"1.234,56 elma"_qs << QString();
+    QTest::newRow("another currency's code") << tr << u"EUR 1.234,56"_qs << QString();
+    QTest::newRow("a marker alone") << tr << u"TL"_qs << QString();
+    QTest::newRow("a marker at both ends") << tr << u"₺1.234,56 TL"_qs << QString();
+    QTest::newRow("a no-break space where no group of three follows")
+        << tr << u"12\u00a05"_qs << QString();
+    QTest::newRow("a no-break space where it is no group separator")
+        << QByteArray("ar") << u"1\u00a0234"_qs << QString();
+    QTest::newRow("a zero-width space is no blank") << en << u"\u200b12"_qs << QString();
+}
+
+void TestAmountText::pastedAmount()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QString, amount);
+    const std::optional<std::string> read =
+        PastedAmount(pasted.toStdString(), separatorsNamed(locale), markersNamed(locale));
+    QCOMPARE(read.has_value(), !amount.isNull());
+    if (read) {
+        QCOMPARE(qs(*read), amount);
+    }
 }
 
 void TestAmountText::formatAmountRoundsAsToChars_data()
@@ -524,12 +612,16 @@ void TestAmountText::filterAmountKey_data()
     QTest::newRow("turkish decimal comma") << QByteArray("tr") << 44 << true;
     QTest::newRow("german decimal comma") << QByteArray("de") << 44 << true;
     QTest::newRow("french decimal comma") << QByteArray("fr") << 44 << true;
-    QTest::newRow("english comma, which only groups") << QByteArray("en") << 44 << false;
+    QTest::newRow("english comma, which groups thousands") << QByteArray("en") << 44 << true;
     QTest::newRow("arabic comma, which is no separator there") << QByteArray("ar") << 44 << false;
     QTest::newRow("arabic decimal separator") << QByteArray("ar") << 0x066B << true;
-    QTest::newRow("arabic group separator") << QByteArray("ar") << 0x066C << false;
+    QTest::newRow("arabic group separator") << QByteArray("ar") << 0x066C << true;
     QTest::newRow("arabic decimal separator in english") << QByteArray("en") << 0x066B << false;
-    QTest::newRow("french group separator") << QByteArray("fr") << 0x202F << false;
+    QTest::newRow("french group separator") << QByteArray("fr") << 0x202F << true;
+    QTest::newRow("french no-break space, which is no separator there")
+        << QByteArray("fr") << 0x00A0 << false;
+    QTest::newRow("ctrl+v where a locale would group with its code")
+        << QByteArray("control-group") << 22 << false;
     QTest::newRow("two-character decimal separator, first half")
         << QByteArray("two-character") << 44 << false;
     QTest::newRow("minus") << QByteArray("en") << 45 << false;

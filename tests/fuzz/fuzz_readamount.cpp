@@ -1,4 +1,5 @@
-// ReadAmount on arbitrary bytes, in an English and a Turkish locale.
+// ReadAmount and PastedAmount on arbitrary bytes, in an English and a
+// Turkish locale.
 
 #include "FuzzCheck.h"
 
@@ -8,7 +9,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -20,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (value) {
             fuzz::require(std::isfinite(*value), "what ReadAmount reads is a finite value");
             fuzz::require(hasDigit, "a text without a digit does not read");
+        }
+        static const std::vector<std::string> markers = {"$", "USD", "TL", "\u20ba"};
+        if (const std::optional<std::string> pasted =
+                fee::PastedAmount(text, separators, markers)) {
+            fuzz::require(fee::ReadAmount(*pasted, separators).has_value(),
+                          "the amount a paste stands for reads as one");
         }
     }
     return 0;

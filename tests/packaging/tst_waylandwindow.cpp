@@ -137,7 +137,7 @@ void TestWaylandWindow::mapsAtItsSize()
 void TestWaylandWindow::takesTyping()
 {
     QLineEdit *net = m_form->box(fee::FeeField::net);
-    QTest::keyClicks(net, QStringLiteral("10,0a0"));
+    QTest::keyClicks(net, QStringLiteral("10-0a0"));
     QCOMPARE(net->text(), QStringLiteral("1000"));
     QTest::keyClick(net, Qt::Key_Backspace);
     QTRY_COMPARE(m_form->box(fee::FeeField::brut)->text(), QStringLiteral("125.00"));

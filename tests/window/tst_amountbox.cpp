@@ -80,7 +80,48 @@ QStringList standardMenuLabels()
     return labels;
 }
 
+// The three ways a user pastes into a box.
+enum class Paste
+{
+    menu,
+    keyboard,
+    middleButton
+};
+
+// Pastes `text` into `box` the way `paste` says; false if the way was not there.
+bool pasteInto(Form1 &form, QLineEdit *box, Paste paste, const QString &text)
+{
+    switch (paste) {
+    case Paste::keyboard:
+        pasteFromTheKeyboard(box, text);
+        return true;
+    case Paste::menu: {
+        // The menu's Paste, chosen with its mnemonic as a user does.
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, box->geometry().center());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return false;
+        }
+        QTest::keyClick(menu, Qt::Key_P);
+        return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
+    }
+    case Paste::middleButton:
+        // X11's paste of the primary selection, which replaces no selection
+        // but goes in where the button is pressed.
+        if (!QGuiApplication::clipboard()->supportsSelection()) {
+            return false;
+        }
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Paste)
 
 class TestAmountBox : public QObject
 {
@@ -106,6 +147,8 @@ private Q_SLOTS:
     void pasteIsCutOneCharacterPastTheLongestAmount();
     void undoReachesBackOnlySoFar_data();
     void undoReachesBackOnlySoFar();
+    void pastedAmountsAreReadHoweverPasted_data();
+    void pastedAmountsAreReadHoweverPasted();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -136,8 +179,8 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
         << german << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
     QTest::newRow("french decimal comma")
         << french << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
-    QTest::newRow("english comma, refused")
-        << english << u"7"_qs << 1 << comma << u","_qs << none << u"7"_qs << u"99"_qs;
+    QTest::newRow("english comma, which groups thousands")
+        << english << u"7"_qs << 1 << comma << u","_qs << none << u"7,"_qs << u"99"_qs;
     QTest::newRow("turkish full stop, which groups thousands")
         << turkish << u"1"_qs << 1 << int(Qt::Key_Period) << u"."_qs << none << u"1."_qs
         << u"99"_qs;
@@ -145,8 +188,6 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
         << turkish << u"7"_qs << 1 << comma << u","_qs << keypad << u"7,"_qs << u"99"_qs;
     QTest::newRow("english keypad decimal key") << english << u"7"_qs << 1 << int(Qt::Key_Period)
                                                 << u"."_qs << keypad << u"7."_qs << u"99"_qs;
-    QTest::newRow("turkish keyboard's keypad decimal key in english, refused")
-        << english << u"7"_qs << 1 << comma << u","_qs << keypad << u"7"_qs << u"99"_qs;
     QTest::newRow("arabic decimal separator")
         << arabic << u"7"_qs << 1 << 0x066B << u"\u066B"_qs << none << u"7\u066B"_qs << u"99"_qs;
     QTest::newRow("english delete")
@@ -200,6 +241,17 @@ void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
     fromSelected("a superscript digit is refused", Qt::Key_unknown, u"\u00B3"_qs, none, u"123");
     fromSelected("a right-to-left mark is refused", Qt::Key_unknown, u"\u200F"_qs, none, u"123");
     fromSelected("a zero-width space is refused", Qt::Key_unknown, u"\u200B"_qs, none, u"123");
+    // A group separator typed is kept as typed, even where it is a blank.
+    QTest::newRow("french narrow no-break space, which groups there, is typed")
+        << french << u"1"_qs << 1 << 0x202F << u"\u202f"_qs << none << u"1\u202f"_qs << u"99"_qs;
+
+    // The keypad's decimal key types the locale's decimal separator, whatever
+    // the keyboard layout makes X11 send (KP_Separator, KP_Decimal).
+    QTest::newRow("turkish layout's keypad decimal key in english")
+        << english << u"7"_qs << 1 << comma << u","_qs << keypad << u"7."_qs << u"99"_qs;
+    QTest::newRow("us layout's keypad decimal key in turkish")
+        << turkish << u"7"_qs << 1 << int(Qt::Key_Period) << u"."_qs << keypad << u"7,"_qs
+        << u"99"_qs;
 }
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem()
@@ -235,7 +287,7 @@ void TestAmountBox::inputMethodCommitsAreFiltered_data()
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"123.4"_qs;
+    QTest::newRow("refused characters are left out") << u"1a2,3.4-"_qs << u"12,3.4"_qs;
     QTest::newRow("a backspace inside is left out, not inserted") << u"1\b2"_qs << u"12"_qs;
 }
 
@@ -586,6 +638,77 @@ void TestAmountBox::undoReachesBackOnlySoFar()
     }
     QVERIFY(undone >= 1);
     QVERIFY2(undone <= depth, qPrintable(QString::number(undone)));
+}
+
+void TestAmountBox::pastedAmountsAreReadHoweverPasted_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Paste>("paste");
+    QTest::addColumn<QString>("pasted");
+    // What net shows after the paste, and brut derived from it; a text that
+    // is no amount stays as it came, and brut keeps the sheet of 1.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("brut");
+
+    const auto read = [](const char *name, const QLocale &locale, Paste paste,
+                         const QString &pasted, const QString &shown) {
+        const QString brut = locale == turkish ? u"1.543,20"_qs : u"1,543.20"_qs;
+        QTest::newRow(name) << locale << paste << pasted << shown << brut;
+    };
+    const auto refused = [](const char *name, const QLocale &locale, Paste paste,
+                            const QString &pasted) {
+        const QString brut = locale == turkish ? u"1,25"_qs : u"1.25"_qs;
+        QTest::newRow(name) << locale << paste << pasted << pasted << brut;
+    };
+    const QString amount = u"1.234,56"_qs;
+
+    read("a spreadsheet cell with its line break, from the keyboard", turkish, Paste::keyboard,
+         u"1.234,56\n"_qs, amount);
+    read("a spreadsheet cell with a windows line break, from the menu", turkish, Paste::menu,
+         u"1.234,56\r\n"_qs, amount);
+    read("TL after the amount, from the menu", turkish, Paste::menu, u"1.234,56 TL"_qs, amount);
+    read("the lira sign before it, with the middle button", turkish, Paste::middleButton,
+         u"₺1.234,56"_qs, amount);
+    read("TL before the amount, from the keyboard", turkish, Paste::keyboard, u"TL 1.234,56"_qs,
+         amount);
+    read("no-break spaces group the thousands, with the middle button", turkish,
+         Paste::middleButton, u"1\u00a0234,56"_qs, amount);
+    read("a narrow no-break space around and between, from the menu", turkish, Paste::menu,
+         u"\u202f1\u202f234,56\u202f"_qs, amount);
+    read("dollars in english, from the keyboard", english, Paste::keyboard, u"$1,234.56"_qs,
+         u"1,234.56"_qs);
+    read("the ISO code in english, with the middle button", english, Paste::middleButton,
+         u"1,234.56 USD"_qs, u"1,234.56"_qs);
+    read("a no-break space groups the thousands in english, from the menu", english, Paste::menu,
+         u"1\u00a0234.56"_qs, u"1,234.56"_qs);
+    refused("two lines, from the menu", turkish, Paste::menu, u"1.234,56\n7,89"_qs);
+    refused("words after the amount, from the keyboard", turkish, Paste::keyboard,
+            u"1.234,56 elma"_qs);
+    refused("another currency's code, with the middle button", english, Paste::middleButton,
+            u"EUR 1,234.56"_qs);
+}
+
+// The box shows what it read, so the mark, the sheet and the text agree.
+void TestAmountBox::pastedAmountsAreReadHoweverPasted()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(Paste, paste);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, brut);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    QTest::keyClicks(box, u"1"_qs);
+    box->selectAll();
+    if (paste == Paste::middleButton) {
+        box->clear();
+    }
+    QVERIFY(pasteInto(*form, box, paste, pasted));
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(form->box(FeeField::brut)->text(), brut);
+    QCOMPARE(box->accessibleDescription(), shown == pasted ? unreadable : QString());
 }
 
 QTEST_MAIN(TestAmountBox)

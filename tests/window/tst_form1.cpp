@@ -198,7 +198,7 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     releases.addKeyRelease(Qt::Key_Tab);
     QTestEventList refused;
     refused.addKeyClick(Qt::Key_A);
-    refused.addKeyClick(Qt::Key_Comma);
+    refused.addKeyClick(Qt::Key_Minus);
     QTestEventList deleteAtEnd;
     deleteAtEnd.addKeyClick(Qt::Key_Delete);
     QTestEventList backspace;

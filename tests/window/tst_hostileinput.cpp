@@ -1,10 +1,11 @@
 // Texts that reach a box without passing the key filter: a paste through the
 // box's context menu, and a drop. The window must take each without a crash
-// or a hang, show exactly what arrived, and derive the sheet only from what
-// reads as an amount. Which texts read as one (a sign, an exponent, digits of
-// another script) is the core's to say, in its own suite; here are the texts
-// that the box and the window's conversion of them could break: one longer
-// than either holds, a nul, a lone surrogate.
+// or a hang, show what arrived or the amount it was read as, and derive the
+// sheet only from what reads as an amount. Which texts read as one (a sign,
+// an exponent, digits of another script) is the core's to say, in its own
+// suite; here are the texts that the box and the window's conversion of them
+// could break: one longer than either holds, a nul, a lone surrogate, and
+// the blanks a paste is cleaned of before the box shows it.
 
 #include "platform/NumberLocale.h"
 #include "window/Accessibility.h"
@@ -97,12 +98,21 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount_data()
     // pasted text, as far as the box holds it.
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("readable");
+    // What the pasted box shows where that is not the pasted text: the
+    // amount a paste with blanks or a currency mark was read as.
+    QTest::addColumn<QString>("cleaned");
 
     // Text that is no amount: the pasted box shows it, marked, and the six
     // others keep the sheet of one, since each of their steps either reads
     // the unreadable net or gives the text that was there.
     const auto refused = [](const char *name, const QLocale &locale, const QString &pasted) {
-        QTest::newRow(name) << locale << FeeField::net << pasted << sheetOfOne(locale) << false;
+        QTest::newRow(name) << locale << FeeField::net << pasted << sheetOfOne(locale) << false
+                            << QString();
+    };
+    const auto derived = [](const char *name, const QLocale &locale, FeeField field,
+                            const QString &pasted, const QStringList &expected,
+                            const QString &cleaned = QString()) {
+        QTest::newRow(name) << locale << field << pasted << expected << true << cleaned;
     };
 
     refused("a megabyte of digits is past the range of a double", english, QString(1 << 20, u'7'));
@@ -114,6 +124,16 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount_data()
             QString(1 << 15, u'0') + u"5"_qs);
     refused("turkish: zeros before an amount, cut short before it", turkish,
             QString(1 << 15, u'0') + u"5"_qs);
+    derived("a leading plus sign and blanks around are read past", english, FeeField::net,
+            u"  +100 "_qs,
+            {QString(), u"125.00"_qs, u"25.00"_qs, u"20.00"_qs, u"145.00"_qs, u"26.10"_qs,
+             u"171.10"_qs},
+            u"+100"_qs);
+    derived("a no-break space between digit groups is the group separator", english, FeeField::net,
+            u"1\u00A0000"_qs,
+            {QString(), u"1,250.00"_qs, u"250.00"_qs, u"200.00"_qs, u"1,450.00"_qs, u"261.00"_qs,
+             u"1,711.00"_qs},
+            u"1,000"_qs);
     refused("a nul character between the digits", english,
             QStringView(u"1\0"
                         "00",
@@ -130,6 +150,7 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     QFETCH(QString, pasted);
     QFETCH(QStringList, expected);
     QFETCH(bool, readable);
+    QFETCH(QString, cleaned);
 
     const std::unique_ptr<Form1> window = formWithOneTyped(locale);
     Form1 &form = *window;
@@ -140,8 +161,9 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     box->selectAll();
     QGuiApplication::clipboard()->setText(pasted);
     QVERIFY(pasteThroughContextMenu(form, box));
-    // The box holds at most maxLength() characters and cuts a paste there.
-    const QString shown = pasted.left(box->maxLength());
+    // The box holds at most maxLength() characters and cuts a paste there;
+    // a paste it cleans up shows the amount it was read as.
+    const QString shown = cleaned.isNull() ? pasted.left(box->maxLength()) : cleaned;
     QCOMPARE(box->text(), shown);
     // The paste changed the text: the sheet is derived from it at once.
     expected[static_cast<qsizetype>(fee::fieldIndex(field))] = shown;
