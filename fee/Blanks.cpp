@@ -16,26 +16,6 @@ bool isAsciiBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::size_t wideBlankAtFront(std::string_view text)
-{
-    for (const std::string_view blank : kWideBlanks) {
-        if (text.starts_with(blank)) {
-            return blank.size();
-        }
-    }
-    return 0;
-}
-
-std::size_t wideBlankAtBack(std::string_view text)
-{
-    for (const std::string_view blank : kWideBlanks) {
-        if (text.ends_with(blank)) {
-            return blank.size();
-        }
-    }
-    return 0;
-}
-
 // Every wide blank starts with a byte at or above 0x80: an amount's own
 // characters are ASCII, so the common case is one comparison at each end.
 bool mayBeWide(char c)
@@ -43,29 +23,42 @@ bool mayBeWide(char c)
     return static_cast<unsigned char>(c) >= 0x80;
 }
 
+// The bytes of the blank that `text` (not empty) starts with, or with
+// `atBack` ends with; 0 when there is none.
+std::size_t blankAt(std::string_view text, bool atBack)
+{
+    const char end = atBack ? text.back() : text.front();
+    if (isAsciiBlank(end)) {
+        return 1;
+    }
+    if (!mayBeWide(end)) {
+        return 0;
+    }
+    for (const std::string_view blank : kWideBlanks) {
+        if (atBack ? text.ends_with(blank) : text.starts_with(blank)) {
+            return blank.size();
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty()) {
-        if (isAsciiBlank(text.front())) {
-            text.remove_prefix(1);
-        } else if (const std::size_t wide = mayBeWide(text.front()) ? wideBlankAtFront(text) : 0;
-                   wide > 0) {
-            text.remove_prefix(wide);
-        } else {
+        const std::size_t blank = blankAt(text, false);
+        if (blank == 0) {
             break;
         }
+        text.remove_prefix(blank);
     }
     while (!text.empty()) {
-        if (isAsciiBlank(text.back())) {
-            text.remove_suffix(1);
-        } else if (const std::size_t wide = mayBeWide(text.back()) ? wideBlankAtBack(text) : 0;
-                   wide > 0) {
-            text.remove_suffix(wide);
-        } else {
+        const std::size_t blank = blankAt(text, true);
+        if (blank == 0) {
             break;
         }
+        text.remove_suffix(blank);
     }
     return text;
 }

@@ -124,7 +124,7 @@ void openStandardDescriptors()
     }
 }
 
-// The base directory specification has a relative XDG_RUNTIME_DIR ignored.
+// The XDG Base Directory Specification has a relative XDG_RUNTIME_DIR ignored.
 // Qt would take it as it stands, and make a folder of that name wherever the
 // program is started, as soon as the application is made; without it, Qt
 // falls back to a folder of the user's own in the temporary folder.

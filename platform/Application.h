@@ -12,7 +12,7 @@ namespace platform {
 /// started without on /dev/null, and makes a write to a broken pipe fail
 /// with EPIPE instead of ending the process, so that a message nobody reads
 /// never stops the program. A relative XDG_RUNTIME_DIR is taken out of the
-/// environment, as the base directory specification asks.
+/// environment, as the XDG Base Directory Specification asks.
 ///
 /// When Qt finds no window system to show a window on (DISPLAY unset and no
 /// Wayland, or a display that has gone away) it would abort the process and

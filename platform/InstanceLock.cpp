@@ -11,6 +11,17 @@
 #include <unistd.h>
 
 namespace platform {
+namespace {
+
+// "cannot open PATH: REASON": what failed on the lock file, and why, as errno
+// has it right after the failed call.
+QString problemWith(const QString &what, const QByteArray &path)
+{
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    return QStringLiteral("%1 %2: %3").arg(what, QFile::decodeName(path), reason);
+}
+
+} // namespace
 
 InstanceLock::InstanceLock(const QString &directory, const QString &name)
 {
@@ -24,8 +35,7 @@ InstanceLock::InstanceLock(const QString &directory, const QString &name)
     // planted link must not make us create or lock someone else's file.
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
-        m_problem = QStringLiteral("cannot open %1: %2")
-                        .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+        m_problem = problemWith(QStringLiteral("cannot open"), path);
         return;
     }
     int result = 0;
@@ -38,8 +48,7 @@ InstanceLock::InstanceLock(const QString &directory, const QString &name)
     }
     m_state = errno == EWOULDBLOCK ? State::heldElsewhere : State::unavailable;
     if (m_state == State::unavailable) {
-        m_problem = QStringLiteral("cannot lock %1: %2")
-                        .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+        m_problem = problemWith(QStringLiteral("cannot lock"), path);
     }
     ::close(m_fd);
     m_fd = -1;

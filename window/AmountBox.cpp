@@ -120,6 +120,12 @@ bool AmountBox::kept(QChar character) const
     return fee::FilterAmountKey(character.unicode(), m_separators) != 0;
 }
 
+bool AmountBox::allKept(const QString &text) const
+{
+    return std::all_of(text.begin(), text.end(),
+                       [this](QChar character) { return kept(character); });
+}
+
 // The characters of `text` that the filter keeps and that can be inserted.
 QString AmountBox::insertable(const QString &text) const
 {
@@ -146,8 +152,7 @@ void AmountBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = typedCharacters(*event);
-    const auto keptHere = [this](QChar character) { return kept(character); };
-    if (typed.isEmpty() || std::all_of(typed.begin(), typed.end(), keptHere)) {
+    if (typed.isEmpty() || allKept(typed)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -225,8 +230,7 @@ void AmountBox::readPasted(const QString &text)
     // Typing puts only characters the filter keeps into a box. A text with
     // any other came from another program: a paste, by whichever of the
     // menu, Shift+Insert or the middle button.
-    const auto keptHere = [this](QChar character) { return kept(character); };
-    if (std::all_of(text.begin(), text.end(), keptHere)) {
+    if (allKept(text)) {
         return;
     }
     const std::optional<std::string> amount =

@@ -59,6 +59,7 @@ protected:
 
 private:
     bool kept(QChar character) const;
+    bool allKept(const QString &text) const;
     QString insertable(const QString &text) const;
     void readPasted(const QString &text);
     void markIfUnreadable();
