@@ -124,10 +124,11 @@ void openStandardDescriptors()
     }
 }
 
-// The XDG Base Directory Specification has a relative XDG_RUNTIME_DIR ignored.
-// Qt would take it as it stands, and make a folder of that name wherever the
-// program is started, as soon as the application is made; without it, Qt
-// falls back to a folder of the user's own in the temporary folder.
+// A runtime folder is only one folder if its path is absolute. Qt would take
+// a relative XDG_RUNTIME_DIR as it stands, and make a folder of that name
+// wherever the program is started, as soon as the application is made;
+// without it, Qt falls back to a folder of the user's own in the temporary
+// folder.
 void ignoreRelativeRuntimeDirectory()
 {
     const char *given = std::getenv("XDG_RUNTIME_DIR");

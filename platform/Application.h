@@ -11,8 +11,9 @@ namespace platform {
 /// First it reopens any of the descriptors 0, 1 and 2 that the program was
 /// started without on /dev/null, and makes a write to a broken pipe fail
 /// with EPIPE instead of ending the process, so that a message nobody reads
-/// never stops the program. A relative XDG_RUNTIME_DIR is taken out of the
-/// environment, as the XDG Base Directory Specification asks.
+/// never stops the program. A relative XDG_RUNTIME_DIR, which would name
+/// another folder in every folder the program starts from, is taken out of
+/// the environment.
 ///
 /// When Qt finds no window system to show a window on (DISPLAY unset and no
 /// Wayland, or a display that has gone away) it would abort the process and
