@@ -1,14 +1,11 @@
 #include "fee/AmountText.h"
 
+#include "fee/Utf8.h"
+
 #include <cstddef>
 
 namespace fee {
 namespace {
-
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
 
 // The one UTF-16 code of `text` when it is a single character of the basic
 // plane, which is all a key press can hand over; else 0. The separators are
@@ -23,11 +20,11 @@ std::uint16_t singleCharacter(std::string_view text)
     if (text.size() == 1 && lead < 0x80) {
         return static_cast<std::uint16_t>(lead);
     }
-    if (text.size() == 2 && (lead & 0xE0) == 0xC0 && isContinuation(byte(1))) {
+    if (text.size() == 2 && (lead & 0xE0) == 0xC0 && detail::isContinuation(byte(1))) {
         return static_cast<std::uint16_t>(((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu));
     }
-    if (text.size() == 3 && (lead & 0xF0) == 0xE0 && isContinuation(byte(1)) &&
-        isContinuation(byte(2))) {
+    if (text.size() == 3 && (lead & 0xF0) == 0xE0 && detail::isContinuation(byte(1)) &&
+        detail::isContinuation(byte(2))) {
         return static_cast<std::uint16_t>(((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) |
                                           (byte(2) & 0x3Fu));
     }

@@ -24,12 +24,10 @@ void onDeadline(int)
 
 } // namespace
 
-ShowDeadline::ShowDeadline(const QString &exeName, std::chrono::seconds bound)
+ShowDeadline::ShowDeadline(const QByteArray &text, std::chrono::seconds bound)
 {
-    const QByteArray text = exeName.toLocal8Bit() + ": the window could not be shown\n";
     lineLength = std::min(static_cast<std::size_t>(text.size()), line.size());
     std::copy_n(text.constData(), lineLength, line.begin());
-    line[lineLength - 1] = '\n';
 
     struct sigaction action = {};
     action.sa_handler = onDeadline;

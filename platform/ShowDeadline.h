@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <chrono>
 #include <csignal>
@@ -13,23 +13,21 @@ namespace platform {
 /// to be had, Qt waits for ever for one it asked to start. The process would
 /// then hold the single-instance lock without a window, and keep every later
 /// start out. From its making until its end, this object stands ready to end
-/// the process once `bound` has passed, with status 1 and the line
-///
-///     tovel-ajans: the window could not be shown
-///
-/// on stderr; the kernel then gives back the lock with the process's
-/// descriptors. It needs no thread, no descriptor and no memory to do so: an
-/// alarm signal whose handler writes a line made beforehand and calls
-/// _exit().
+/// the process once `bound` has passed, with status 1 and `line` on stderr
+/// (the program's "tovel-ajans: the window could not be shown", as a start
+/// that fails to show its window says it); the kernel then gives back the
+/// lock with the process's descriptors. It needs no thread, no descriptor
+/// and no memory to do so: an alarm signal whose handler writes the line,
+/// copied beforehand, and calls _exit().
 ///
 ///     {
-///         const platform::ShowDeadline deadline(platform::exeName(), std::chrono::seconds(30));
+///         const platform::ShowDeadline deadline(line, std::chrono::seconds(30));
 ///         form->show();
 ///     } // shown in time: the alarm is off
 class ShowDeadline
 {
 public:
-    ShowDeadline(const QString &exeName, std::chrono::seconds bound);
+    ShowDeadline(const QByteArray &line, std::chrono::seconds bound);
     ~ShowDeadline();
 
     ShowDeadline(const ShowDeadline &) = delete;

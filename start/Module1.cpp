@@ -12,6 +12,7 @@
 #include "window/Form1.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -69,11 +70,17 @@ bool isShown(const QWidget &form)
     return form.isVisible() && window != nullptr && window->handle() != nullptr;
 }
 
+// What a start says when it shows no window, whether showing failed or
+// never came to an end.
+QByteArray notShownLine()
+{
+    return platform::exeName().toLocal8Bit() + ": the window could not be shown\n";
+}
+
 Started noWindow()
 {
     instanceLock().reset();
-    std::fprintf(stderr, "%s: the window could not be shown\n",
-                 platform::exeName().toLocal8Bit().constData());
+    std::fputs(notShownLine().constData(), stderr);
     std::fflush(stderr);
     return Started::noWindow;
 }
@@ -88,7 +95,7 @@ Started Main()
         return Started::otherCopy;
     }
     // From here the lock is ours; a start that hangs must not keep it.
-    const platform::ShowDeadline deadline(platform::exeName(), kShowBound);
+    const platform::ShowDeadline deadline(notShownLine(), kShowBound);
     const platform::TwipsPerPixel ratio =
         platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
     TwipsPerPixelX = ratio.x;
