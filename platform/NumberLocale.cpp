@@ -29,4 +29,9 @@ std::vector<std::string> currencyMarkers(const QLocale &locale)
     return markers;
 }
 
+fee::AmountLocale amountLocale(const QLocale &locale)
+{
+    return {numberSeparators(locale), currencyMarkers(locale)};
+}
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fee/AmountLocale.h"
 #include "fee/NumberSeparators.h"
 
 #include <QLocale>
@@ -18,5 +19,11 @@ fee::NumberSeparators numberSeparators(const QLocale &locale = QLocale::system()
 /// code ("$" and "USD" in English (United States)), and the Turkish lira's
 /// "TL" and "₺", in which the agency's sheets are written on any desktop.
 std::vector<std::string> currencyMarkers(const QLocale &locale = QLocale::system());
+
+/// Both of the above, from the one `locale`: what the program hands to its
+/// window and every box.
+///
+///     const fee::AmountLocale locale = platform::amountLocale(); // the user's
+fee::AmountLocale amountLocale(const QLocale &locale = QLocale::system());
 
 } // namespace platform

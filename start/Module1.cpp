@@ -109,7 +109,7 @@ Started Main()
     window::installAccessibility();
 
     try {
-        auto *form = new window::Form1(platform::numberSeparators(), TwipsPerPixelX, TwipsPerPixelY,
+        auto *form = new window::Form1(platform::amountLocale(), TwipsPerPixelX, TwipsPerPixelY,
                                        platform::desktopShell());
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();

@@ -1,10 +1,8 @@
 #include "window/AmountBox.h"
 
 #include "fee/AmountText.h"
-#include "platform/NumberLocale.h"
 #include "platform/SystemColors.h"
 #include "window/Layout.h"
-#include "window/UndoBound.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -96,28 +94,31 @@ bool isKeypadDecimal(const QKeyEvent &event)
            (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
 }
 
+// No amount the sheet writes is longer than this; the one character more
+// marks a paste cut short, which then reads as no amount at all.
+int maxLengthFor(const fee::NumberSeparators &separators)
+{
+    return static_cast<int>(fee::LongestAmountLength(separators)) + 1;
+}
+
 } // namespace
 
-AmountBox::AmountBox(const fee::NumberSeparators &separators, QWidget *parent)
-    : QLineEdit(parent), m_separators(separators),
-      m_currencyMarkers(platform::currencyMarkers(locale()))
+AmountBox::AmountBox(const fee::AmountLocale &locale, QWidget *parent)
+    : QLineEdit(parent), m_locale(locale), m_undoBound(4 * maxLengthFor(locale.separators))
 {
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // A drop is a paste by other means; the boxes take text only from the keyboard.
     setAcceptDrops(false);
-    // No amount the sheet writes is longer than this; the one character more
-    // marks a paste cut short, which then reads as no amount at all.
-    setMaxLength(static_cast<int>(fee::LongestAmountLength(separators)) + 1);
-    new UndoBound(this, 4 * maxLength());
-    // Connected here, before anyone outside the box can connect: whoever
-    // works on a user's edit reads what the paste was taken to be.
-    connect(this, &QLineEdit::textEdited, this, &AmountBox::readPasted);
-    connect(this, &QLineEdit::textChanged, this, &AmountBox::markIfUnreadable);
+    setMaxLength(maxLengthFor(m_locale.separators));
+    // textEdited comes first, then textChanged; setText() raises only the
+    // second, and empties the history.
+    connect(this, &QLineEdit::textEdited, this, &AmountBox::onEdited);
+    connect(this, &QLineEdit::textChanged, this, &AmountBox::onChanged);
 }
 
 bool AmountBox::kept(QChar character) const
 {
-    return fee::FilterAmountKey(character.unicode(), m_separators) != 0;
+    return fee::FilterAmountKey(character.unicode(), m_locale.separators) != 0;
 }
 
 bool AmountBox::allKept(const QString &text) const
@@ -145,8 +146,8 @@ void AmountBox::keyPressEvent(QKeyEvent *event)
         // is the locale's decimal separator whatever the layout types.
         QKeyEvent decimal(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                           event->nativeVirtualKey(), event->nativeModifiers(),
-                          QString::fromStdString(m_separators.decimal), event->isAutoRepeat(),
-                          static_cast<quint16>(event->count()));
+                          QString::fromStdString(m_locale.separators.decimal),
+                          event->isAutoRepeat(), static_cast<quint16>(event->count()));
         QLineEdit::keyPressEvent(&decimal);
         event->setAccepted(decimal.isAccepted());
         return;
@@ -206,9 +207,12 @@ void AmountBox::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-bool AmountBox::isStale() const
+AmountMark AmountBox::mark() const
 {
-    return m_stale;
+    if (m_unreadable) {
+        return AmountMark::unreadable;
+    }
+    return m_stale ? AmountMark::stale : AmountMark::current;
 }
 
 void AmountBox::setStale(bool stale)
@@ -220,35 +224,65 @@ void AmountBox::setStale(bool stale)
     showMarks();
 }
 
-bool AmountBox::isUnreadable() const
+void AmountBox::onEdited()
 {
-    return m_unreadable;
+    const QString before = m_shown;
+    m_editing = true;
+    if (!cleanPaste(before)) {
+        m_undoBound.edited(*this, before);
+    }
+    m_shown = this->text();
+    updateMarks();
+    Q_EMIT amountEdited(reads());
 }
 
-void AmountBox::readPasted(const QString &text)
+void AmountBox::onChanged()
 {
-    // Typing puts only characters the filter keeps into a box. A text with
-    // any other came from another program: a paste, by whichever of the
-    // menu, Shift+Insert or the middle button.
-    if (allKept(text)) {
-        return;
+    if (!m_editing) {
+        m_undoBound.emptied();
+        m_shown = text();
+        updateMarks();
+    }
+    m_editing = false;
+}
+
+// Typing puts only characters the filter keeps into a box. A text with any
+// other came from another program: a paste, by whichever of the menu,
+// Shift+Insert or the middle button. Tells whether the box now shows the
+// amount the paste was read as.
+bool AmountBox::cleanPaste(const QString &before)
+{
+    const QString pasted = text();
+    // A paste the box had to cut is no amount, whatever the cut left at its
+    // end: blanks there would otherwise be trimmed into a short text.
+    if (allKept(pasted) || pasted.size() >= maxLength()) {
+        return false;
     }
     const std::optional<std::string> amount =
-        fee::PastedAmount(text.toStdString(), m_separators, m_currencyMarkers);
-    // The box shows what was read, rather than a line break drawn as a blank
-    // or a currency sign that the sheet does not take.
-    if (amount && QString::fromStdString(*amount) != text) {
-        setText(QString::fromStdString(*amount));
+        fee::PastedAmount(pasted.toStdString(), m_locale.separators, m_locale.currencyMarkers);
+    if (!amount) {
+        return false;
     }
+    const QString cleaned = QString::fromStdString(*amount);
+    if (cleaned == pasted) {
+        return false;
+    }
+    // The box shows what was read, rather than a line break drawn as a
+    // blank or a currency sign that the sheet does not take; Undo gives
+    // back the text the paste replaced.
+    editTo(*this, before, cleaned);
+    m_undoBound.restarted(before, cleaned);
+    return true;
 }
 
-void AmountBox::markIfUnreadable()
+bool AmountBox::reads() const
 {
-    // The text as it is now, not as announced: a paste that readPasted()
-    // cleans up is announced once more afterwards with the text it came as.
-    const QString text = this->text();
-    const bool unreadable =
-        !text.isEmpty() && !fee::ReadAmount(text.toStdString(), m_separators).has_value();
+    return fee::ReadAmount(text().toStdString(), m_locale.separators).has_value();
+}
+
+void AmountBox::updateMarks()
+{
+    const bool unreadable = !text().isEmpty() && !reads();
     if (unreadable == m_unreadable) {
         return;
     }
@@ -274,13 +308,11 @@ void AmountBox::showMarks()
         m_showsMark = true;
     }
     QPalette marked = m_plainPalette;
-    if (m_unreadable) {
-        marked.setColor(QPalette::Text, platform::formColor(layout::kDarkRed));
-        setAccessibleDescription(QStringLiteral("Tutar okunamadı"));
-    } else {
-        marked.setColor(QPalette::Text, m_plainPalette.color(QPalette::Disabled, QPalette::Text));
-        setAccessibleDescription(QStringLiteral("Güncel değil"));
-    }
+    const AmountMark shown = mark();
+    marked.setColor(QPalette::Text, shown == AmountMark::unreadable
+                                        ? platform::formColor(layout::kDarkRed)
+                                        : m_plainPalette.color(QPalette::Disabled, QPalette::Text));
+    setAccessibleDescription(markDescription(shown));
     setPalette(marked);
 }
 

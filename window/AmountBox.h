@@ -1,12 +1,11 @@
 #pragma once
 
-#include "fee/NumberSeparators.h"
+#include "fee/AmountLocale.h"
+#include "window/AmountMark.h"
+#include "window/UndoBound.h"
 
 #include <QLineEdit>
 #include <QPalette>
-
-#include <string>
-#include <vector>
 
 namespace window {
 
@@ -14,24 +13,27 @@ namespace window {
 /// press or committed by an input method, goes through fee::FilterAmountKey
 /// first. A paste, a cut or an undo through the context menu, a paste or a
 /// cut from the keyboard (Shift+Insert, Shift+Delete) and a middle-button
-/// paste bypass the filter; like typing, each raises
-/// textEdited(), which is what the sheet is derived on. Writing the text
-/// with setText() raises no textEdited().
+/// paste bypass the filter. Whatever the user changes, the box works out
+/// what the edit amounts to, in this order, and then says so with
+/// amountEdited():
+///  1. A text pasted from another program is read as an amount where it is
+///     one with its blanks, its line break, its currency sign or code, or
+///     its no-break spaces between digit groups (fee::PastedAmount), and the
+///     box then shows that amount, by an edit that Undo takes back. A paste
+///     the box had to cut short is never read: no amount is that long.
+///  2. The undo history is kept within its bound (UndoBound).
+///  3. The marks are brought up to date.
+/// Writing the text with setText() raises no amountEdited().
 ///
-/// A text pasted from another program is read as an amount where it is one
-/// with its blanks, its line break, its currency sign or code, or its
-/// no-break spaces between digit groups (fee::PastedAmount), and the box then
-/// shows that amount; else it keeps the text as it came. The keypad's decimal
-/// key types the locale's decimal separator with any keyboard layout.
+/// The keypad's decimal key types the locale's decimal separator with any
+/// keyboard layout.
 ///
-/// A text that is neither empty nor an amount in the box's locale is shown
-/// in the window's dark red, and the box's accessible description says
-/// "Tutar okunamadı", until the text reads again or is emptied, however it
-/// changed.
-///
-/// A box the window marks as out of date shows its text in the palette's
-/// disabled text colour and says "Güncel değil"; a text that is no amount
-/// keeps its dark red all the same.
+/// A text that is neither empty nor an amount is shown in the window's dark
+/// red, and the box's accessible description says "Tutar okunamadı", until
+/// the text reads again or is emptied, however it changed. A box the window
+/// marks as out of date shows its text in the palette's disabled text colour
+/// and says "Güncel değil"; a text that is no amount keeps its dark red all
+/// the same.
 ///
 /// A double click selects the whole amount. The context menu is the line
 /// edit's own, showing only keys that work in a box, followed by the box's
@@ -41,15 +43,19 @@ class AmountBox final : public QLineEdit
     Q_OBJECT
 
 public:
-    /// `separators` are those the box's amounts are read with; the currency
-    /// marks a paste may carry are those of the box's locale(), the user's.
-    AmountBox(const fee::NumberSeparators &separators, QWidget *parent);
+    /// `locale` gives the separators the box's amounts are read with and
+    /// the currency marks a paste may carry.
+    AmountBox(const fee::AmountLocale &locale, QWidget *parent);
 
-    /// Whether the text is shown as belonging to an earlier state of the sheet.
-    bool isStale() const;
+    /// What the text is to the sheet: no amount outranks out of date.
+    AmountMark mark() const;
+    /// Shows the text as belonging to an earlier state of the sheet, or not.
     void setStale(bool stale);
-    /// Whether the text is marked as no amount.
-    bool isUnreadable() const;
+
+Q_SIGNALS:
+    /// The user changed the text; `reads` tells whether it now holds an
+    /// amount (an empty box holds none).
+    void amountEdited(bool reads);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -61,12 +67,20 @@ private:
     bool kept(QChar character) const;
     bool allKept(const QString &text) const;
     QString insertable(const QString &text) const;
-    void readPasted(const QString &text);
-    void markIfUnreadable();
+    void onEdited();
+    void onChanged();
+    bool cleanPaste(const QString &before);
+    bool reads() const;
+    void updateMarks();
     void showMarks();
 
-    fee::NumberSeparators m_separators;
-    std::vector<std::string> m_currencyMarkers;
+    fee::AmountLocale m_locale;
+    UndoBound m_undoBound;
+    // The text as the box last showed it, which an edit started from.
+    QString m_shown;
+    // Set while the box handles an edit, so that the text change announced
+    // right after it is not taken for one the program made.
+    bool m_editing = false;
     bool m_unreadable = false;
     bool m_stale = false;
     bool m_showsMark = false;

@@ -86,9 +86,9 @@ std::vector<fee::FeeField> fieldsTopToBottom()
 
 } // namespace
 
-Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
+Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPixelY,
              platform::ShellExecute &shell, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_separators(separators),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_locale(locale),
       m_twipsPerPixelX(twipsPerPixelX), m_twipsPerPixelY(twipsPerPixelY)
 {
     const layout::Form &form = layout::kForm;
@@ -164,14 +164,15 @@ QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecu
     QWidget *widget = nullptr;
     switch (control.kind) {
     case layout::Kind::box: {
-        auto *amount = new AmountBox(m_separators, this);
+        auto *amount = new AmountBox(m_locale, this);
         amount->setStyle(&m_panelCache);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const fee::FeeField field = *control.field;
         m_boxes[fee::fieldIndex(field)] = amount;
         // Only a change the user makes derives the sheet: Recalculate and the
         // eraser write with setText(), and moving between boxes changes no text.
-        connect(amount, &QLineEdit::textEdited, this, [this, field] { deriveFrom(field); });
+        connect(amount, &AmountBox::amountEdited, this,
+                [this, field](bool reads) { deriveFrom(field, reads); });
         widget = amount;
         break;
     }
@@ -257,21 +258,16 @@ QWidget *Form1::control(QStringView name) const
     return m_controls[layout::indexOf(name)];
 }
 
-void Form1::deriveFrom(fee::FeeField edited)
+void Form1::deriveFrom(fee::FeeField edited, bool reads)
 {
-    fee::Recalculate(edited, *this, m_separators);
+    fee::Recalculate(edited, *this, m_locale.separators);
     // When the edited text does not read, nothing in the other boxes comes
     // from it, not even what this derivation has just rewritten from their
-    // own earlier texts.
-    const bool stale = !reads(box(edited)->text());
+    // own earlier texts. An empty box shows nothing that could be out of date.
     for (const fee::FeeField field : fee::kAllFields) {
-        m_boxes[fee::fieldIndex(field)]->setStale(stale && field != edited);
+        AmountBox *const amount = m_boxes[fee::fieldIndex(field)];
+        amount->setStale(!reads && field != edited && !amount->text().isEmpty());
     }
-}
-
-bool Form1::reads(const QString &text) const
-{
-    return fee::ReadAmount(text.toStdString(), m_separators).has_value();
 }
 
 void Form1::clearSheet()
@@ -290,10 +286,8 @@ void Form1::copySheet() const
     for (const fee::FeeField field : fieldsTopToBottom()) {
         const AmountBox *amount = m_boxes[fee::fieldIndex(field)];
         const auto *caption = static_cast<const QLabel *>(control(layout::captionOf(field)));
-        const SheetLine::State state = amount->isUnreadable() ? SheetLine::State::unreadable
-                                       : amount->isStale()    ? SheetLine::State::stale
-                                                              : SheetLine::State::current;
-        lines.push_back({.caption = caption->text(), .amount = amount->text(), .state = state});
+        lines.push_back(
+            {.caption = caption->text(), .amount = amount->text(), .state = amount->mark()});
     }
     const SheetText text = sheetText(lines);
     auto copied = std::make_unique<QMimeData>();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fee/AmountLocale.h"
 #include "fee/FeeField.h"
 #include "fee/FeeSheet.h"
-#include "fee/NumberSeparators.h"
 #include "platform/ShellExecute.h"
 #include "window/Layout.h"
 #include "window/PanelCache.h"
@@ -30,21 +30,21 @@ class AmountBox;
 /// the boxes; the "X" or Ctrl+Q closes the
 /// window; a left press on the bare background moves it. While the edited
 /// box holds no amount (empty, or a text that does not read), the six
-/// others are shown as out of date. Ctrl+Shift+C, or "Tabloyu kopyala" in
+/// others are shown as out of date, those that hold a text. Ctrl+Shift+C, or "Tabloyu kopyala" in
 /// the boxes' and the background's context menus, copies the whole sheet.
 ///
-///     Form1 form(platform::numberSeparators(), 15, 15, shell);
+///     Form1 form(platform::amountLocale(), 15, 15, shell);
 ///     form.show(); // 265 × 337 pixels, the focus in net
 class Form1 final : public QWidget, public fee::FeeSheet
 {
     Q_OBJECT
 
 public:
-    /// `separators` are those the amounts are read and written with; the two
+    /// `locale` says how the amounts are read and written; the two
     /// ratios, as platform::screenTwipsPerPixel gives them, turn the layout's
     /// twips into pixels; `shell` opens the agency's
     /// page when its link is clicked, and must outlive the window.
-    Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int twipsPerPixelY,
+    Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPixelY,
           platform::ShellExecute &shell, QWidget *parent = nullptr);
 
     /// The font of the amount boxes (the grand total's aside) at
@@ -85,8 +85,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void deriveFrom(fee::FeeField edited);
-    bool reads(const QString &text) const;
+    void deriveFrom(fee::FeeField edited, bool reads);
     QWidget *makeControl(const layout::Control &control, platform::ShellExecute &shell);
     QRect toPixels(const layout::Twips &twips) const;
     bool onBackground(QPointF position) const;
@@ -96,7 +95,7 @@ private:
     // Declared first so that it is built before the boxes that use it; the
     // boxes drop it (a QPointer) when it goes before them.
     PanelCache m_panelCache;
-    fee::NumberSeparators m_separators;
+    fee::AmountLocale m_locale;
     int m_twipsPerPixelX;
     int m_twipsPerPixelY;
     std::array<QWidget *, layout::kControlCount> m_controls{};

@@ -5,18 +5,10 @@ namespace {
 
 QString shownAmount(const SheetLine &line)
 {
-    if (line.amount.isEmpty()) {
-        return {};
+    if (line.amount.isEmpty() || line.state == AmountMark::current) {
+        return line.amount;
     }
-    switch (line.state) {
-    case SheetLine::State::current:
-        break;
-    case SheetLine::State::stale:
-        return QStringLiteral("güncel değil");
-    case SheetLine::State::unreadable:
-        return QStringLiteral("okunamadı");
-    }
-    return line.amount;
+    return markWord(line.state);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/AmountMark.h"
+
 #include <QString>
 
 #include <span>
@@ -9,12 +11,7 @@ namespace window {
 /// One line of the sheet as the window shows it: a box's caption and text.
 struct SheetLine
 {
-    enum class State
-    {
-        current,    ///< the text is the box's amount
-        stale,      ///< the text belongs to an earlier state of the sheet
-        unreadable, ///< the text is no amount
-    };
+    using State = AmountMark;
 
     QString caption;
     QString amount;

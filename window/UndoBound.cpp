@@ -18,53 +18,12 @@ qsizetype mostEntriesOf(const QString &before, const QString &after)
 
 } // namespace
 
-UndoBound::UndoBound(QLineEdit *edit, int characters)
-    : QObject(edit), m_edit(edit), m_bound(characters), m_text(edit->text())
+// setText() empties the history; the edit from `before` to `after`, made
+// as one replacement of the part that differs, is then all it holds. The
+// part kept on either side is the same in both texts, so the box ends with
+// `after` whatever `before` was.
+void editTo(QLineEdit &edit, const QString &before, const QString &after)
 {
-    // textEdited comes first, then textChanged; setText() raises only the
-    // second, and empties the history.
-    connect(edit, &QLineEdit::textEdited, this, &UndoBound::edited);
-    connect(edit, &QLineEdit::textChanged, this, &UndoBound::changed);
-}
-
-void UndoBound::edited(const QString &text)
-{
-    const QString before = m_text;
-    m_text = text;
-    m_editing = true;
-    // An edit leaves nothing to redo; what does leave some was an undo,
-    // which walks back through the history and adds nothing to it.
-    if (m_edit->isRedoAvailable()) {
-        return;
-    }
-    m_entries += mostEntriesOf(before, text);
-    if (m_entries > m_bound) {
-        keepOnlyLastEdit(before);
-        m_entries = mostEntriesOf(before, text);
-    }
-}
-
-void UndoBound::changed(const QString &text)
-{
-    if (!m_editing) {
-        m_entries = 0;
-    }
-    m_editing = false;
-    m_text = text;
-}
-
-// setText() empties the history; the edit from `before` to the text now
-// shown, made again as one replacement of the part that differs, is then
-// all it holds. The part kept on either side is the same in both texts, so
-// the box ends with its text whatever `before` was; the cursor and the
-// selection end as they were, and nobody is told of the text in between.
-void UndoBound::keepOnlyLastEdit(const QString &before)
-{
-    const QString after = m_edit->text();
-    const int cursor = m_edit->cursorPosition();
-    const int selectionStart = m_edit->selectionStart();
-    const int selectionLength = m_edit->selectionLength();
-
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype prefix = 0;
     while (prefix < shorter && before[prefix] == after[prefix]) {
@@ -76,21 +35,54 @@ void UndoBound::keepOnlyLastEdit(const QString &before)
         ++suffix;
     }
 
-    const QSignalBlocker blocker(m_edit);
-    m_edit->setText(before);
-    m_edit->setSelection(static_cast<int>(prefix),
-                         static_cast<int>(before.size() - prefix - suffix));
-    m_edit->insert(after.mid(prefix, after.size() - prefix - suffix));
+    const QSignalBlocker blocker(&edit);
+    edit.setText(before);
+    edit.setSelection(static_cast<int>(prefix), static_cast<int>(before.size() - prefix - suffix));
+    edit.insert(after.mid(prefix, after.size() - prefix - suffix));
+}
+
+UndoBound::UndoBound(int characters) : m_bound(characters) {}
+
+void UndoBound::edited(QLineEdit &edit, const QString &before)
+{
+    // An edit leaves nothing to redo; what does leave some was an undo,
+    // which walks back through the history and adds nothing to it.
+    if (edit.isRedoAvailable()) {
+        return;
+    }
+    const QString after = edit.text();
+    m_entries += mostEntriesOf(before, after);
+    if (m_entries <= m_bound) {
+        return;
+    }
+    // Made again, the edit must leave the cursor and the selection as the
+    // user's edit left them.
+    const int cursor = edit.cursorPosition();
+    const int selectionStart = edit.selectionStart();
+    const int selectionLength = edit.selectionLength();
+    editTo(edit, before, after);
+    restarted(before, after);
+    const QSignalBlocker blocker(&edit);
     if (selectionLength > 0) {
         // The cursor stands at one end of the selection, the anchor at the other.
         if (cursor == selectionStart) {
-            m_edit->setSelection(selectionStart + selectionLength, -selectionLength);
+            edit.setSelection(selectionStart + selectionLength, -selectionLength);
         } else {
-            m_edit->setSelection(selectionStart, selectionLength);
+            edit.setSelection(selectionStart, selectionLength);
         }
     } else {
-        m_edit->setCursorPosition(cursor);
+        edit.setCursorPosition(cursor);
     }
+}
+
+void UndoBound::restarted(const QString &before, const QString &after)
+{
+    m_entries = mostEntriesOf(before, after);
+}
+
+void UndoBound::emptied()
+{
+    m_entries = 0;
 }
 
 } // namespace window

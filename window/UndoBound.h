@@ -1,11 +1,19 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 class QLineEdit;
 
 namespace window {
+
+/// Makes `edit` go from `before` to `after` by one edit that replaces the
+/// part of the text that differs, so that Undo takes it back in one step
+/// and gives `before` again. The history before it is emptied (the text is
+/// set to `before` first), and nobody is told of the text in between: the
+/// edit's signals are blocked. The cursor ends after the replaced part.
+///
+///     editTo(box, u"5"_s, u"1,234.56"_s); // Undo then gives "5"
+void editTo(QLineEdit &edit, const QString &before, const QString &after);
 
 /// Keeps a line edit's undo history within a bound, whatever the user does.
 ///
@@ -14,29 +22,30 @@ namespace window {
 /// text. A box that is pasted into again and again, and never written by
 /// the program, would hold on to all of them. Once the edits since the
 /// history was last emptied could have left more than `characters` entries,
-/// the history is emptied and the last edit is made again, so that it can
-/// still be undone.
+/// the history is emptied and the last edit is made again (editTo), so
+/// that it can still be undone.
 ///
-///     new UndoBound(box, 4 * box->maxLength());
-class UndoBound final : public QObject
+/// The box that owns it tells it of each of the user's edits and of each
+/// time the history was emptied:
+///
+///     UndoBound bound(4 * box.maxLength());
+///     bound.edited(box, before); // in the box's own textEdited handling
+class UndoBound
 {
-    Q_OBJECT
-
 public:
-    /// Watches `edit`, which owns the bound.
-    UndoBound(QLineEdit *edit, int characters);
+    explicit UndoBound(int characters);
+
+    /// The user has edited `edit` from `before` to the text it shows now.
+    void edited(QLineEdit &edit, const QString &before);
+    /// The history now holds the one edit from `before` to `after` (editTo).
+    void restarted(const QString &before, const QString &after);
+    /// The program set the text, which empties the history.
+    void emptied();
 
 private:
-    void edited(const QString &text);
-    void changed(const QString &text);
-    void keepOnlyLastEdit(const QString &before);
-
-    QLineEdit *m_edit;
     int m_bound;
     // The most history entries the edits since it was emptied can have made.
     qsizetype m_entries = 0;
-    QString m_text;
-    bool m_editing = false;
 };
 
 } // namespace window

@@ -112,6 +112,9 @@ def main():
         for box in boxes(app):
             text = box.queryText()
             print(text.getText(0, text.characterCount))
+    elif command == "descriptions":
+        for box in boxes(app):
+            print(box.description)
     elif command == "focused":
         for node in descendants(app):
             if node.getState().contains(pyatspi.STATE_FOCUSED):

@@ -8,6 +8,7 @@
 #     unnamed object;
 #   - with real key events, Escape empties the seven boxes and leaves the
 #     focus where it was, and Ctrl+Q ends the program with status 0;
+#   - a paste that is no amount leaves the empty boxes without a mark;
 #   - pressing "Temizle" through the bus empties the boxes, and pressing
 #     "Kapat" ends the program with status 0;
 #   - on a Turkish desktop, a box's context menu reads Turkish.
@@ -109,6 +110,19 @@ wait_for texts_are "$gross" || fail "typing 125 again gave $(texts)"
 "${atspi[@]}" press "$pid" Temizle || fail "Temizle could not be pressed"
 wait_for texts_are "$empty" || fail "pressing Temizle left $(texts)"
 echo "pressing Temizle empties the boxes"
+
+# A paste that is no amount marks only the boxes that show something from
+# an earlier amount: in an empty sheet, none of the six others.
+descriptions() {
+    "${atspi[@]}" descriptions "$pid" | paste -sd '|'
+}
+printf 'EUR 12' | xclip -i -selection clipboard
+xdotool key --clearmodifiers shift+Insert
+# The focus is in brut.
+wait_for eval '[[ $(descriptions) == "|Tutar okunamadı|||||" ]]' ||
+    fail "EUR 12 pasted into an empty sheet gave the descriptions $(descriptions)"
+xdotool key --clearmodifiers Escape
+echo "a paste that is no amount marks only the boxes that show an earlier amount"
 
 xdotool key --clearmodifiers ctrl+q
 ended_with_zero "Ctrl+Q"

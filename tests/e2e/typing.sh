@@ -212,6 +212,15 @@ act() {
     esac
 }
 
+# TEXT written COUNT times: repeated TEXT COUNT.
+repeated() {
+    local i result=
+    for ((i = 0; i < $2; i++)); do
+        result+=$1
+    done
+    printf '%s' "$result"
+}
+
 # row NAME "ACTION ..." "NET|BRUT|STOPAJ|AJANS|TOPLAM|KDV|GENELTOPLAM"
 row() {
     row_name=$1
@@ -292,6 +301,10 @@ if [[ $desktop == tr ]]; then
     row "an amount with words after it stays as it came, marked" \
         "copy:12\x20elma menu:net key:p mark:net:on" \
         "12 elma||||||"
+    # Cut at 416 characters, the column ends in a carriage return.
+    row "a column with empty rows, cut short, stays as the box cut it, marked" \
+        "copy:1.234,56\x20TL$(repeated '\r\n' 420)9.999,99\x20TL click:net key:shift+Insert key:Home mark:net:on" \
+        "1.234,56 TL$(repeated '\r\n' 202)\r||||||"
 else
     row "fractions with the full stop" "click:net type:12.5" \
         "12.5|15.63|3.13|2.50|18.13|3.26|21.39"
@@ -343,6 +356,13 @@ else
     row "another currency's code stays as it came, marked" \
         "copy:EUR\x2012 menu:net key:p mark:net:on" \
         "EUR 12||||||"
+    row "a paste cut short after blanks stays as the box cut it, marked" \
+        "copy:7$(repeated '\x20' 415)9 click:net key:shift+Insert key:Home mark:net:on" \
+        "7$(repeated '\x20' 415)||||||"
+    # The menu's first item is Undo.
+    row "a cleaned paste is undone by the box's menu" \
+        "click:net type:5 dblclick:net copy:\$1,234.56 key:shift+Insert reads:net:1,234.56 menu:net key:Down,Return" \
+        "5|6.25|1.25|1.00|7.25|1.31|8.56"
 fi
 
 # Amounts out of date, the double click, and the sheet copied out. The

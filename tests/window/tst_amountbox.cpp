@@ -51,7 +51,7 @@ std::unique_ptr<Form1> shownForm(const QLocale &locale)
 {
     QLocale::setDefault(locale);
     installAccessibility();
-    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15, idleShell);
+    auto form = std::make_unique<Form1>(platform::amountLocale(locale), 15, 15, idleShell);
     form->show();
     return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;
 }
@@ -148,6 +148,8 @@ private Q_SLOTS:
     void undoReachesBackOnlySoFar();
     void pastedAmountsAreReadHoweverPasted_data();
     void pastedAmountsAreReadHoweverPasted();
+    void cleanedPasteIsUndoneByTheMenu_data();
+    void cleanedPasteIsUndoneByTheMenu();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -645,19 +647,23 @@ void TestAmountBox::pastedAmountsAreReadHoweverPasted_data()
     QTest::addColumn<Paste>("paste");
     QTest::addColumn<QString>("pasted");
     // What net shows after the paste, and brut derived from it; a text that
-    // is no amount stays as it came, and brut keeps the sheet of 1.
+    // is no amount stays as it came (or as the box cut it), and brut keeps
+    // the sheet of 1.
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("brut");
+    QTest::addColumn<bool>("reads");
 
     const auto read = [](const char *name, const QLocale &locale, Paste paste,
                          const QString &pasted, const QString &shown) {
         const QString brut = locale == turkish ? u"1.543,20"_qs : u"1,543.20"_qs;
-        QTest::newRow(name) << locale << paste << pasted << shown << brut;
+        QTest::newRow(name) << locale << paste << pasted << shown << brut << true;
     };
     const auto refused = [](const char *name, const QLocale &locale, Paste paste,
                             const QString &pasted) {
         const QString brut = locale == turkish ? u"1,25"_qs : u"1.25"_qs;
-        QTest::newRow(name) << locale << paste << pasted << pasted << brut;
+        // The box takes one character more than the longest amount.
+        const QString shown = pasted.left(416);
+        QTest::newRow(name) << locale << paste << pasted << shown << brut << false;
     };
     const QString amount = u"1.234,56"_qs;
 
@@ -685,6 +691,13 @@ void TestAmountBox::pastedAmountsAreReadHoweverPasted_data()
             u"1.234,56 elma"_qs);
     refused("another currency's code, with the middle button", english, Paste::middleButton,
             u"EUR 1,234.56"_qs);
+    // The cut leaves a digit and blanks, which alone would read as an amount.
+    refused("cut short after blanks, from the keyboard", english, Paste::keyboard,
+            u"7"_qs + QString(415, u' ') + u"9"_qs);
+    refused("a spreadsheet column with empty rows, cut short, from the menu", english, Paste::menu,
+            u"1,234.56"_qs + u"\r\n"_qs.repeated(420) + u"9,999.99"_qs);
+    refused("a turkish column with empty rows, cut short, from the keyboard", turkish,
+            Paste::keyboard, u"1.234,56 TL"_qs + u"\r\n"_qs.repeated(420) + u"9.999,99 TL"_qs);
 }
 
 // The box shows what it read, so the mark, the sheet and the text agree.
@@ -695,6 +708,7 @@ void TestAmountBox::pastedAmountsAreReadHoweverPasted()
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     QFETCH(QString, brut);
+    QFETCH(bool, reads);
 
     const std::unique_ptr<Form1> form = shownForm(locale);
     QVERIFY(form);
@@ -707,7 +721,62 @@ void TestAmountBox::pastedAmountsAreReadHoweverPasted()
     QVERIFY(pasteInto(*form, box, paste, pasted));
     QCOMPARE(box->text(), shown);
     QCOMPARE(form->box(FeeField::brut)->text(), brut);
-    QCOMPARE(box->accessibleDescription(), shown == pasted ? unreadable : QString());
+    QCOMPARE(box->accessibleDescription(), reads ? QString() : unreadable);
+    QCOMPARE(form->box(FeeField::brut)->accessibleDescription(),
+             reads ? QString() : u"Güncel değil"_qs);
+}
+
+void TestAmountBox::cleanedPasteIsUndoneByTheMenu_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("cleaned");
+    // The sheet of 5, which Undo gives back.
+    QTest::addColumn<QString>("brut");
+
+    QTest::newRow("dollars in english")
+        << english << u"$1,234.56"_qs << u"1,234.56"_qs << u"6.25"_qs;
+    QTest::newRow("lira in turkish")
+        << turkish << u"1.234,56 TL\n"_qs << u"1.234,56"_qs << u"6,25"_qs;
+}
+
+// A paste the box cleans is one edit to the user: Undo from the box's menu
+// gives back what the paste replaced, and the sheet that came from it.
+void TestAmountBox::cleanedPasteIsUndoneByTheMenu()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QString, cleaned);
+    QFETCH(QString, brut);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    QTest::keyClicks(box, u"5"_qs);
+    QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    QCOMPARE(box->selectedText(), u"5"_qs);
+    pasteFromTheKeyboard(box, pasted);
+    QCOMPARE(box->text(), cleaned);
+
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, box->geometry().center());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *undo = menu->actions().value(0);
+    QVERIFY(undo);
+    QVERIFY(undo->isEnabled());
+    menu->setActiveAction(undo);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(box->text(), u"5"_qs);
+    QCOMPARE(form->box(FeeField::brut)->text(), brut);
+
+    // A typed edit is undone as before.
+    box->end(false);
+    QTest::keyClicks(box, u"0"_qs);
+    QCOMPARE(box->text(), u"50"_qs);
+    box->undo();
+    QCOMPARE(box->text(), u"5"_qs);
+    QCOMPARE(form->box(FeeField::brut)->text(), brut);
 }
 
 QTEST_MAIN(TestAmountBox)

@@ -617,7 +617,8 @@ void TestForm1::accessibilityTreeLeavesOutDecoration()
 void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount_data()
 {
     QTest::addColumn<fee::NumberSeparators>("separators");
-    // Typed into net after 100, then played into `field`.
+    // Typed into net first, then `events` played into `field`.
+    QTest::addColumn<QString>("first");
     QTest::addColumn<FeeField>("field");
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<bool>("outOfDate");
@@ -639,28 +640,37 @@ void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount_data()
 
     using testing::kTurkish;
     QTest::newRow("a turkish full stop that groups nothing")
-        << kTurkish << FeeField::net << typed(u".5"_qs) << true;
-    QTest::newRow("two decimal points") << kEnglish << FeeField::net << typed(u".2.3"_qs) << true;
-    QTest::newRow("the edited box emptied") << kEnglish << FeeField::net << emptied << true;
+        << kTurkish << u"100"_qs << FeeField::net << typed(u".5"_qs) << true;
+    QTest::newRow("two decimal points")
+        << kEnglish << u"100"_qs << FeeField::net << typed(u".2.3"_qs) << true;
+    QTest::newRow("the edited box emptied")
+        << kEnglish << u"100"_qs << FeeField::net << emptied << true;
     QTest::newRow("kdv emptied, whose chain rewrites four boxes from the subtotal")
-        << kEnglish << FeeField::kdv << emptied << true;
-    QTest::newRow("geneltoplam emptied") << kEnglish << FeeField::geneltoplam << emptied << true;
+        << kEnglish << u"100"_qs << FeeField::kdv << emptied << true;
+    QTest::newRow("geneltoplam emptied")
+        << kEnglish << u"100"_qs << FeeField::geneltoplam << emptied << true;
     QTest::newRow("an amount typed into net")
-        << kTurkish << FeeField::net << typed(u"5"_qs) << false;
-    QTest::newRow("the text reads again") << kEnglish << FeeField::net << readsAgain << false;
-    QTest::newRow("escape empties the sheet") << kEnglish << FeeField::net << escape << false;
+        << kTurkish << u"100"_qs << FeeField::net << typed(u"5"_qs) << false;
+    QTest::newRow("the text reads again")
+        << kEnglish << u"100"_qs << FeeField::net << readsAgain << false;
+    // An empty box shows nothing that could be out of date.
+    QTest::newRow("two lone decimal points into an empty sheet")
+        << kEnglish << QString() << FeeField::net << typed(u".."_qs) << true;
+    QTest::newRow("escape empties the sheet")
+        << kEnglish << u"100"_qs << FeeField::net << escape << false;
 }
 
 void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount()
 {
     QFETCH(fee::NumberSeparators, separators);
+    QFETCH(QString, first);
     QFETCH(FeeField, field);
     QFETCH(QTestEventList, events);
     QFETCH(bool, outOfDate);
 
     Form1 form(separators, 15, 15, idleShell);
     QVERIFY(show(form));
-    QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
+    QTest::keyClicks(form.box(FeeField::net), first);
     const QPalette plain = form.box(FeeField::net)->palette();
     const QColor grey = plain.color(QPalette::Disabled, QPalette::Text);
     QVERIFY(grey != plain.color(QPalette::Text));
@@ -677,9 +687,9 @@ void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount()
                      !outOfDate || edited.isEmpty() ? QString() : u"Tutar okunamadı"_qs);
             continue;
         }
-        QCOMPARE(box->palette().color(QPalette::Text),
-                 outOfDate ? grey : plain.color(QPalette::Text));
-        QCOMPARE(description, outOfDate ? u"Güncel değil"_qs : QString());
+        const bool marked = outOfDate && !box->text().isEmpty();
+        QCOMPARE(box->palette().color(QPalette::Text), marked ? grey : plain.color(QPalette::Text));
+        QCOMPARE(description, marked ? u"Güncel değil"_qs : QString());
     }
     // Whatever greyed them, an amount typed into another box derives the
     // sheet from it, and the plain look comes back, for the edited box too.

@@ -54,7 +54,7 @@ std::unique_ptr<Form1> formWithOneTyped(const QLocale &locale)
 {
     QLocale::setDefault(locale);
     installAccessibility();
-    auto form = std::make_unique<Form1>(platform::numberSeparators(locale), 15, 15, idleShell);
+    auto form = std::make_unique<Form1>(platform::amountLocale(locale), 15, 15, idleShell);
     form->show();
     if (QTest::qWaitForWindowExposed(form.get())) {
         QTest::keyClicks(form->box(FeeField::net), u"1"_qs);
