@@ -5,8 +5,6 @@
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
-#include "platform/WindowActions.h"
-#include "platform/WindowShape.h"
 #include "window/AgencyLink.h"
 #include "window/AmountBox.h"
 #include "window/ClickFilter.h"
@@ -30,7 +28,6 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QSvgRenderer>
-#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -99,9 +96,6 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
     palette.setColor(QPalette::Window, platform::formColor(form.backColor));
     palette.setColor(QPalette::WindowText, platform::formColor(form.foreColor));
     setPalette(palette);
-    // Where the window system takes a mask for input only (Wayland), the
-    // corners show the desktop only if the window leaves them unpainted.
-    setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
 
     // Qt draws a later sibling over an earlier one, the reverse of the table.
@@ -316,21 +310,14 @@ void Form1::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
-        return;
-    }
-    // No window manager to ask (or one that will not move us): follow the mouse ourselves.
-    m_dragging = true;
-    m_dragOffset = event->globalPosition().toPoint() - pos();
+    m_frameless.startMove(*event);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - m_dragOffset);
+    if (m_frameless.followMove(*event)) {
         return;
     }
-    m_dragging = false;
     if (onBackground(event->position())) {
         Q_EMIT backgroundMouseMoved();
     } else {
@@ -340,11 +327,9 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
 
 void Form1::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_dragging) {
-        m_dragging = false;
-        return;
+    if (!m_frameless.endMove(*event)) {
+        event->ignore();
     }
-    event->ignore();
 }
 
 const QRegion &Form1::deviceOutline()
@@ -359,33 +344,21 @@ const QRegion &Form1::deviceOutline()
 
 void Form1::showEvent(QShowEvent *event)
 {
-    // The window manager's hints and the X shape apply to the native window,
-    // which exists only now, and must be in place before the window maps.
-    platform::offerMoveAndCloseOnly(*this);
-    const qreal ratio = devicePixelRatioF();
-    if (!platform::setWindowShape(*this, deviceOutline())) {
-        setMask(roundedOutline(size(), (QSizeF(kCornerEllipse) / ratio).toSize()));
-    }
+    const QSize logicalEllipse = (QSizeF(kCornerEllipse) / devicePixelRatioF()).toSize();
+    m_frameless.showing(deviceOutline(), roundedOutline(size(), logicalEllipse));
     QWidget::showEvent(event);
 }
 
 void Form1::paintEvent(QPaintEvent *)
 {
-    // Painted only inside the outline, for window systems that take the
-    // mask for input only; in device pixels, so that the painted corners
-    // are those of the shape.
-    QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.setClipRegion(deviceOutline());
-    painter.fillRect(QRect(QPoint(), size() * ratio), palette().window());
+    m_frameless.paintBackground(deviceOutline());
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)
 {
     // Like a press, only the bare background has the window's own menu; and
     // a right click in the middle of a drag only goes on dragging.
-    if (m_dragging || !onBackground(event->pos())) {
+    if (m_frameless.isMoving() || !onBackground(event->pos())) {
         event->ignore();
         return;
     }
@@ -399,8 +372,7 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Closing asks nothing, since the sheet holds nothing that would be lost;
     // the outline is handed back so the window leaves as a plain rectangle.
-    platform::clearWindowShape(*this);
-    clearMask();
+    m_frameless.closing();
     event->accept();
 }
 

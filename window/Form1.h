@@ -3,12 +3,12 @@
 #include "fee/FeeField.h"
 #include "fee/FeeSheet.h"
 #include "fee/NumberSeparators.h"
+#include "platform/FramelessWindow.h"
 #include "platform/ShellExecute.h"
 #include "window/Layout.h"
 #include "window/PanelCache.h"
 
 #include <QFont>
-#include <QPoint>
 #include <QRegion>
 #include <QWidget>
 
@@ -103,8 +103,7 @@ private:
     std::array<AmountBox *, fee::kFieldCount> m_boxes{};
     QRegion m_outline;
     qreal m_outlineRatio = 0;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    platform::FramelessWindow m_frameless{*this};
 };
 
 } // namespace window
