@@ -63,8 +63,8 @@ bool sameFont(const layout::Font &a, const layout::Font &b)
     return a.face == b.face && a.points == b.points && a.bold == b.bold;
 }
 
-// The fields in the order their boxes stand in the window, from the top down.
-std::vector<fee::FeeField> fieldsTopToBottom()
+// The layout's boxes, ordered by `key` of each.
+template <typename Key> std::vector<const layout::Control *> boxesBy(Key key)
 {
     std::vector<const layout::Control *> boxes;
     for (const layout::Control &control : layout::kControls) {
@@ -72,10 +72,16 @@ std::vector<fee::FeeField> fieldsTopToBottom()
             boxes.push_back(&control);
         }
     }
-    std::sort(boxes.begin(), boxes.end(),
-              [](const auto *a, const auto *b) { return a->place.top < b->place.top; });
+    std::ranges::sort(boxes, {}, [&key](const layout::Control *box) { return key(*box); });
+    return boxes;
+}
+
+// The fields in the order their boxes stand in the window, from the top down.
+std::vector<fee::FeeField> fieldsTopToBottom()
+{
     std::vector<fee::FeeField> fields;
-    for (const layout::Control *box : boxes) {
+    for (const layout::Control *box :
+         boxesBy([](const layout::Control &control) { return control.place.top; })) {
         fields.push_back(*box->field);
     }
     return fields;
@@ -103,14 +109,8 @@ Form1::Form1(const fee::NumberSeparators &separators, int twipsPerPixelX, int tw
         m_controls[i] = makeControl(layout::kControls[i], shell);
     }
 
-    std::vector<const layout::Control *> stops;
-    for (const layout::Control &control : layout::kControls) {
-        if (control.kind == layout::Kind::box) {
-            stops.push_back(&control);
-        }
-    }
-    std::sort(stops.begin(), stops.end(),
-              [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
+    const std::vector<const layout::Control *> stops =
+        boxesBy([](const layout::Control &control) { return control.tabIndex; });
     for (std::size_t i = 1; i < stops.size(); ++i) {
         setTabOrder(control(stops[i - 1]->name), control(stops[i]->name));
     }
