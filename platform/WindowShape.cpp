@@ -24,9 +24,7 @@ X11Window shapeTarget(const QWidget &window)
     if (x11.connection == nullptr) {
         return {};
     }
-    const xcb_query_extension_reply_t *shape =
-        xcb_get_extension_data(x11.connection, &xcb_shape_id);
-    if (shape == nullptr || !shape->present) {
+    if (!shapeExtensionPresent(xcb_get_extension_data(x11.connection, &xcb_shape_id))) {
         return {};
     }
     return x11;

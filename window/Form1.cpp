@@ -5,8 +5,6 @@
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
-#include "platform/WindowActions.h"
-#include "platform/WindowShape.h"
 #include "window/AgencyLink.h"
 #include "window/AmountBox.h"
 #include "window/ClickFilter.h"
@@ -30,7 +28,6 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QSvgRenderer>
-#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -66,8 +63,8 @@ bool sameFont(const layout::Font &a, const layout::Font &b)
     return a.face == b.face && a.points == b.points && a.bold == b.bold;
 }
 
-// The fields in the order their boxes stand in the window, from the top down.
-std::vector<fee::FeeField> fieldsTopToBottom()
+// The layout's boxes, ordered by `key` of each.
+template <typename Key> std::vector<const layout::Control *> boxesBy(Key key)
 {
     std::vector<const layout::Control *> boxes;
     for (const layout::Control &control : layout::kControls) {
@@ -75,10 +72,16 @@ std::vector<fee::FeeField> fieldsTopToBottom()
             boxes.push_back(&control);
         }
     }
-    std::sort(boxes.begin(), boxes.end(),
-              [](const auto *a, const auto *b) { return a->place.top < b->place.top; });
+    std::ranges::sort(boxes, {}, [&key](const layout::Control *box) { return key(*box); });
+    return boxes;
+}
+
+// The fields in the order their boxes stand in the window, from the top down.
+std::vector<fee::FeeField> fieldsTopToBottom()
+{
     std::vector<fee::FeeField> fields;
-    for (const layout::Control *box : boxes) {
+    for (const layout::Control *box :
+         boxesBy([](const layout::Control &control) { return control.place.top; })) {
         fields.push_back(*box->field);
     }
     return fields;
@@ -99,9 +102,6 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
     palette.setColor(QPalette::Window, platform::formColor(form.backColor));
     palette.setColor(QPalette::WindowText, platform::formColor(form.foreColor));
     setPalette(palette);
-    // Where the window system takes a mask for input only (Wayland), the
-    // corners show the desktop only if the window leaves them unpainted.
-    setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
 
     // Qt draws a later sibling over an earlier one, the reverse of the table.
@@ -109,14 +109,8 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
         m_controls[i] = makeControl(layout::kControls[i], shell);
     }
 
-    std::vector<const layout::Control *> stops;
-    for (const layout::Control &control : layout::kControls) {
-        if (control.kind == layout::Kind::box) {
-            stops.push_back(&control);
-        }
-    }
-    std::sort(stops.begin(), stops.end(),
-              [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
+    const std::vector<const layout::Control *> stops =
+        boxesBy([](const layout::Control &control) { return control.tabIndex; });
     for (std::size_t i = 1; i < stops.size(); ++i) {
         setTabOrder(control(stops[i - 1]->name), control(stops[i]->name));
     }
@@ -310,21 +304,14 @@ void Form1::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
-        return;
-    }
-    // No window manager to ask (or one that will not move us): follow the mouse ourselves.
-    m_dragging = true;
-    m_dragOffset = event->globalPosition().toPoint() - pos();
+    m_frameless.startMove(*event);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - m_dragOffset);
+    if (m_frameless.followMove(*event)) {
         return;
     }
-    m_dragging = false;
     if (onBackground(event->position())) {
         Q_EMIT backgroundMouseMoved();
     } else {
@@ -334,11 +321,9 @@ void Form1::mouseMoveEvent(QMouseEvent *event)
 
 void Form1::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_dragging) {
-        m_dragging = false;
-        return;
+    if (!m_frameless.endMove(*event)) {
+        event->ignore();
     }
-    event->ignore();
 }
 
 const QRegion &Form1::deviceOutline()
@@ -353,33 +338,21 @@ const QRegion &Form1::deviceOutline()
 
 void Form1::showEvent(QShowEvent *event)
 {
-    // The window manager's hints and the X shape apply to the native window,
-    // which exists only now, and must be in place before the window maps.
-    platform::offerMoveAndCloseOnly(*this);
-    const qreal ratio = devicePixelRatioF();
-    if (!platform::setWindowShape(*this, deviceOutline())) {
-        setMask(roundedOutline(size(), (QSizeF(kCornerEllipse) / ratio).toSize()));
-    }
+    const QSize logicalEllipse = (QSizeF(kCornerEllipse) / devicePixelRatioF()).toSize();
+    m_frameless.showing(deviceOutline(), roundedOutline(size(), logicalEllipse));
     QWidget::showEvent(event);
 }
 
 void Form1::paintEvent(QPaintEvent *)
 {
-    // Painted only inside the outline, for window systems that take the
-    // mask for input only; in device pixels, so that the painted corners
-    // are those of the shape.
-    QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.setClipRegion(deviceOutline());
-    painter.fillRect(QRect(QPoint(), size() * ratio), palette().window());
+    m_frameless.paintBackground(deviceOutline());
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)
 {
     // Like a press, only the bare background has the window's own menu; and
     // a right click in the middle of a drag only goes on dragging.
-    if (m_dragging || !onBackground(event->pos())) {
+    if (m_frameless.isMoving() || !onBackground(event->pos())) {
         event->ignore();
         return;
     }
@@ -393,8 +366,7 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Closing asks nothing, since the sheet holds nothing that would be lost;
     // the outline is handed back so the window leaves as a plain rectangle.
-    platform::clearWindowShape(*this);
-    clearMask();
+    m_frameless.closing();
     event->accept();
 }
 

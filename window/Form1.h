@@ -3,12 +3,12 @@
 #include "fee/AmountLocale.h"
 #include "fee/FeeField.h"
 #include "fee/FeeSheet.h"
+#include "platform/FramelessWindow.h"
 #include "platform/ShellExecute.h"
 #include "window/Layout.h"
 #include "window/PanelCache.h"
 
 #include <QFont>
-#include <QPoint>
 #include <QRegion>
 #include <QWidget>
 
@@ -102,8 +102,7 @@ private:
     std::array<AmountBox *, fee::kFieldCount> m_boxes{};
     QRegion m_outline;
     qreal m_outlineRatio = 0;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    platform::FramelessWindow m_frameless{*this};
 };
 
 } // namespace window

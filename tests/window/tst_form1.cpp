@@ -8,6 +8,7 @@
 #include "SheetCases.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 using fee::FeeField;
@@ -174,15 +176,20 @@ void TestForm1::typingDerivesTheSheet()
 
 void TestForm1::onlyChangesToTheTextDerive_data()
 {
+    QTest::addColumn<QString>("typedIntoBrut");
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("brut");
+    // Whether brut's menu offers Undo afterwards.
+    QTest::addColumn<bool>("brutUndo");
 
-    // Each row starts from net reading 100, written as Recalculate writes,
-    // the cursor at its end, and nothing derived.
+    // Each row starts from brut as the row typed it (most leave it empty),
+    // then net reading 100, written as Recalculate writes, the cursor at its
+    // end, and nothing derived from it.
     const auto row = [](const char *name, const QTestEventList &events, const char16_t *net,
                         const char16_t *brut) {
-        QTest::newRow(name) << events << QString::fromUtf16(net) << QString::fromUtf16(brut);
+        QTest::newRow(name) << QString() << events << QString::fromUtf16(net)
+                            << QString::fromUtf16(brut) << false;
     };
     QTestEventList arrows;
     arrows.addKeyClick(Qt::Key_Left);
@@ -217,23 +224,45 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     row("backspace derives at once", backspace, u"10", u"12.50");
     row("delete derives at once", deleteAtHome, u"00", u".00");
     row("a typed digit derives at once", digit, u"1000", u"1,250.00");
+
+    // Each digit derives the brut that the user typed, which is left as it
+    // is: rewritten, it would lose its Undo.
+    QTestEventList decimals;
+    decimals.addKeyClicks(u".000"_qs);
+    QTest::newRow("a box derived as the text it holds keeps its undo")
+        << u"125.00"_qs << decimals << u"100.000"_qs << u"125.00"_qs << true;
 }
 
 void TestForm1::onlyChangesToTheTextDerive()
 {
+    QFETCH(QString, typedIntoBrut);
     QFETCH(QTestEventList, events);
     QFETCH(QString, net);
     QFETCH(QString, brut);
+    QFETCH(bool, brutUndo);
 
     Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
+    QLineEdit *brutBox = form.box(FeeField::brut);
+    QTest::keyClicks(brutBox, typedIntoBrut);
     QLineEdit *box = form.box(FeeField::net);
+    box->setFocus();
     box->setText(u"100"_qs);
-    QCOMPARE(form.box(FeeField::brut)->text(), QString());
+    QCOMPARE(brutBox->text(), typedIntoBrut);
 
     events.simulate(box);
     QCOMPARE(box->text(), net);
-    QCOMPARE(form.box(FeeField::brut)->text(), brut);
+    QCOMPARE(brutBox->text(), brut);
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, centreOf(brutBox));
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QWidget *menu = QApplication::activePopupWidget();
+    const QList<QAction *> items = menu->actions();
+    const auto undo = std::ranges::find_if(items, [](const QAction *item) {
+        return item->text().section(u'\t', 0, 0) == QLineEdit::tr("&Undo");
+    });
+    QVERIFY(undo != items.end());
+    QCOMPARE((*undo)->isEnabled(), brutUndo);
+    menu->close();
 }
 
 void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
@@ -704,6 +733,8 @@ void TestForm1::sheetIsCopiedAsShown_data()
 {
     QTest::addColumn<fee::NumberSeparators>("separators");
     QTest::addColumn<QTestEventList>("typedIntoNet");
+    // Then each "BOX TEXT" pasted over the whole of BOX, in turn.
+    QTest::addColumn<QStringList>("pastes");
     // "ctrl+shift+c in BOX", "the menu of BOX" or "the background's menu".
     QTest::addColumn<QString>("copy");
     QTest::addColumn<QString>("plain");
@@ -719,34 +750,52 @@ void TestForm1::sheetIsCopiedAsShown_data()
     emptied.addKeyClick(Qt::Key_Backspace);
 
     QTest::newRow("with ctrl+shift+c, in the window's order from the top")
-        << kEnglish << hundred << u"ctrl+shift+c in net"_qs
+        << kEnglish << hundred << QStringList() << u"ctrl+shift+c in net"_qs
         << u"Net\t100\nStopaj\t25.00\nBrut\t125.00\nAjans servisi\t20.00\n"
            "Ara  toplam\t145.00\nKdv\t26.10\nGEN.TOPLAM\t171.10\n"_qs;
     QTest::newRow("from a box's menu, in turkish")
-        << testing::kTurkish << thousands << u"the menu of kdv"_qs
+        << testing::kTurkish << thousands << QStringList() << u"the menu of kdv"_qs
         << u"Net\t1234,5\nStopaj\t308,63\nBrut\t1.543,13\nAjans servisi\t246,90\n"
            "Ara  toplam\t1.790,03\nKdv\t322,21\nGEN.TOPLAM\t2.112,24\n"_qs;
     QTest::newRow("from the background's menu, no amount and the rest out of date")
-        << testing::kTurkish << unreadable << u"the background's menu"_qs
+        << testing::kTurkish << unreadable << QStringList() << u"the background's menu"_qs
         << u"Net\tokunamadı\nStopaj\tgüncel değil\nBrut\tgüncel değil\n"
            "Ajans servisi\tgüncel değil\nAra  toplam\tgüncel değil\nKdv\tgüncel değil\n"
            "GEN.TOPLAM\tgüncel değil\n"_qs;
     QTest::newRow("with ctrl+shift+c in another box, net emptied")
-        << kEnglish << emptied << u"ctrl+shift+c in geneltoplam"_qs
+        << kEnglish << emptied << QStringList() << u"ctrl+shift+c in geneltoplam"_qs
         << u"Net\t\nStopaj\tgüncel değil\nBrut\tgüncel değil\nAjans servisi\tgüncel değil\n"
            "Ara  toplam\tgüncel değil\nKdv\tgüncel değil\nGEN.TOPLAM\tgüncel değil\n"_qs;
+    // Brut no amount, then out of date as well once net reads as none.
+    QTest::newRow("a box that is no amount and out of date is named no amount")
+        << kEnglish << hundred << QStringList{u"brut 12a"_qs, u"net 1.2.3"_qs}
+        << u"ctrl+shift+c in net"_qs
+        << u"Net\tokunamadı\nStopaj\tgüncel değil\nBrut\tokunamadı\n"
+           "Ajans servisi\tgüncel değil\nAra  toplam\tgüncel değil\nKdv\tgüncel değil\n"
+           "GEN.TOPLAM\tgüncel değil\n"_qs;
 }
 
 void TestForm1::sheetIsCopiedAsShown()
 {
     QFETCH(fee::NumberSeparators, separators);
     QFETCH(QTestEventList, typedIntoNet);
+    QFETCH(QStringList, pastes);
     QFETCH(QString, copy);
     QFETCH(QString, plain);
 
     Form1 form(separators, 15, 15, idleShell);
     QVERIFY(show(form));
     typedIntoNet.simulate(form.box(FeeField::net));
+    for (const QString &paste : pastes) {
+        QWidget *into = form.control(paste.section(u' ', 0, 0));
+        into->setFocus();
+        QTest::keyClick(into, Qt::Key_End);
+        QTest::keyClick(into, Qt::Key_Home, Qt::ShiftModifier);
+        QGuiApplication::clipboard()->setText(paste.section(u' ', 1));
+        // Shift+Insert, the keyboard's paste, types no character.
+        QTest::sendKeyEvent(QTest::Click, into, Qt::Key_Insert, QString(), Qt::ShiftModifier);
+        QCOMPARE(qobject_cast<QLineEdit *>(into)->text(), paste.section(u' ', 1));
+    }
     const QStringList before = texts(form);
     QGuiApplication::clipboard()->setText(u"99"_qs);
 
