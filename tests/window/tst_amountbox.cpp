@@ -695,6 +695,9 @@ void TestAmountBox::pastedAmountsAreReadHoweverPasted()
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     QFETCH(QString, brut);
+    if (paste == Paste::middleButton && !QGuiApplication::clipboard()->supportsSelection()) {
+        QSKIP("this platform has no primary selection for the middle button to paste");
+    }
 
     const std::unique_ptr<Form1> form = shownForm(locale);
     QVERIFY(form);
