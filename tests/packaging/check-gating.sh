@@ -118,8 +118,8 @@ fi
 # would), less the Debian packaging.
 upstream=$scratch/upstream-source
 mkdir -p "$upstream"
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-    (cd "$source_dir" && tar --null -T - --ignore-failed-read --exclude='debian' -cf - 2>/dev/null) |
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard | grep -zv '^debian/' |
+    (cd "$source_dir" && tar --null -T - --ignore-failed-read -cf - 2>/dev/null) |
     tar -xf - -C "$upstream"
 [[ ! -e $upstream/debian ]] || fail "upstream: the copy still holds debian/"
 if configure upstream "$upstream" -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr; then
