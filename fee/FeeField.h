@@ -19,25 +19,61 @@ enum class FeeField
     geneltoplam, ///< grand total: subtotal + VAT
 };
 
-inline constexpr std::size_t kFieldCount = 7;
-
-/// All fields in tab order, for loops over the sheet.
-inline constexpr std::array<FeeField, kFieldCount> kAllFields = {
-    FeeField::net,    FeeField::brut, FeeField::stopaj,     FeeField::ajans,
-    FeeField::toplam, FeeField::kdv,  FeeField::geneltoplam};
-
-/// The field's index in `kAllFields`, for arrays indexed by field.
+/// The field's index in tab order, for arrays indexed by field.
 constexpr std::size_t fieldIndex(FeeField field)
 {
     return static_cast<std::size_t>(field);
 }
 
-/// The field's name, which is also the name of its box: `fieldName(FeeField::kdv)` is "kdv".
+inline constexpr std::size_t kFieldCount = fieldIndex(FeeField::geneltoplam) + 1;
+
+/// True when `table` has one entry for each field, in tab order, each naming
+/// its field in `.field`. A std::array given too few entries compiles and
+/// fills the rest with defaults, so every table indexed by field is held to
+/// this with a static_assert.
+template <typename Table> constexpr bool isFieldTable(const Table &table)
+{
+    if (table.size() != kFieldCount) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (fieldIndex(table[i].field) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Each field with its name, which is also the name of its box.
+struct NamedField
+{
+    FeeField field;
+    std::string_view name;
+};
+inline constexpr auto kFieldNames = std::to_array<NamedField>({
+    {FeeField::net, "net"},
+    {FeeField::brut, "brut"},
+    {FeeField::stopaj, "stopaj"},
+    {FeeField::ajans, "ajans"},
+    {FeeField::toplam, "toplam"},
+    {FeeField::kdv, "kdv"},
+    {FeeField::geneltoplam, "geneltoplam"},
+});
+static_assert(isFieldTable(kFieldNames));
+
+/// All fields in tab order, for loops over the sheet.
+inline constexpr std::array<FeeField, kFieldCount> kAllFields = [] {
+    std::array<FeeField, kFieldCount> fields{};
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        fields[i] = kFieldNames[i].field;
+    }
+    return fields;
+}();
+
+/// The field's name: `fieldName(FeeField::kdv)` is "kdv".
 constexpr std::string_view fieldName(FeeField field)
 {
-    constexpr std::array<std::string_view, kFieldCount> names = {
-        "net", "brut", "stopaj", "ajans", "toplam", "kdv", "geneltoplam"};
-    return names[fieldIndex(field)];
+    return kFieldNames[fieldIndex(field)].name;
 }
 
 } // namespace fee

@@ -3,6 +3,7 @@
 #include "window/Agency.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace layout {
@@ -116,9 +117,22 @@ std::size_t indexOf(QStringView name)
 
 QStringView captionOf(FeeField field)
 {
-    static constexpr std::array<QStringView, fee::kFieldCount> captions = {
-        u"Label1", u"Label2", u"Label3", u"Label4", u"Label5", u"Label6", u"Label7"};
-    return captions[fee::fieldIndex(field)];
+    struct Caption
+    {
+        FeeField field;
+        QStringView label;
+    };
+    static constexpr auto captions = std::to_array<Caption>({
+        {FeeField::net, u"Label1"},
+        {FeeField::brut, u"Label2"},
+        {FeeField::stopaj, u"Label3"},
+        {FeeField::ajans, u"Label4"},
+        {FeeField::toplam, u"Label5"},
+        {FeeField::kdv, u"Label6"},
+        {FeeField::geneltoplam, u"Label7"},
+    });
+    static_assert(fee::isFieldTable(captions));
+    return captions[fee::fieldIndex(field)].label;
 }
 
 } // namespace layout

@@ -122,7 +122,8 @@ void TestRecalculate::chains_data()
     // step from the same step with its operations in another order or with
     // the reciprocal constant (ajans / 0.2 for ajans x 5): each sheet gives
     // another text for every such variant of the steps its row names. The
-    // texts come from an exact decimal model of double arithmetic.
+    // texts come from an exact model of the program's arithmetic,
+    // large-sheets.py beside this file, which makes these rows again.
     QTest::newRow("a large net takes ajans as net x 0.2 and sums (net + stopaj) + ajans")
         << en << typed(net, "480767190589921244") << net
         << Texts{"480767190589921244",         "600,958,988,237,401,000.00",

@@ -8,7 +8,9 @@
 #   - added to another project with add_subdirectory, nothing of ours is
 #     tested and the program is the only executable, even when that project
 #     has testing on;
-#   - the core's tests build and pass without the Qt layers.
+#   - the core's tests build and pass without the Qt layers;
+#   - the upstream sources alone, without debian/, configure, build and
+#     install, manual page included.
 #
 #   check-gating.sh SOURCE_DIR SCRATCH_DIR EXE_NAME
 set -euo pipefail
@@ -71,14 +73,14 @@ no_tests() {
 
 if configure default "$source_dir"; then
     tests_of default >"$scratch/default-tests"
-    for suite in tst_amounttext tst_recalculate tst_form1; do
+    for suite in tst_amounttext tst_recalculate tst_form1 tst_amountbox; do
         grep -q "^$suite|" "$scratch/default-tests" || fail "default: $suite is not registered"
     done
     # Every developer check carries a label (e2e, faults, valgrind, xvfb,
     # weston, bench), runs in a session helper, or is one of the tool checks.
     while IFS='|' read -r name labels command; do
         if [[ -n $labels || $command == *-session.sh* ||
-            $name =~ ^(format|braces|desktop_file|metainfo_file|debian_package|cmake_gating)$ ]]; then
+            $name =~ ^(format|braces|desktop_file|metainfo_file|release_bookkeeping|layer_includes|recalculate_large_sheets|debian_package|cmake_gating)$ ]]; then
             fail "default: the developer check $name is registered"
         fi
     done <"$scratch/default-tests"
@@ -110,6 +112,31 @@ if configure core "$source_dir" -DTOVEL_BUILD_GUI=OFF; then
     core_tests=$(tests_of core | cut -d'|' -f1 | sort | tr '\n' ' ')
     [[ $core_tests == "tst_amounttext tst_recalculate " ]] ||
         fail "core: the tests registered are $core_tests"
+fi
+
+# The tree as git would archive it (the files it tracks and the new ones it
+# would), less the Debian packaging.
+upstream=$scratch/upstream-source
+mkdir -p "$upstream"
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard | grep -zv '^debian/' |
+    (cd "$source_dir" && tar --null -T - --ignore-failed-read -cf - 2>/dev/null) |
+    tar -xf - -C "$upstream"
+[[ ! -e $upstream/debian ]] || fail "upstream: the copy still holds debian/"
+if configure upstream "$upstream" -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr; then
+    installed=$scratch/upstream-installed
+    if ! { cmake --build "$scratch/upstream" -j"${TOVEL_GATING_JOBS:-2}" &&
+        DESTDIR=$installed cmake --install "$scratch/upstream"; } >"$scratch/upstream-build.log" 2>&1; then
+        tail -n 50 "$scratch/upstream-build.log"
+        fail "upstream: the sources without debian/ do not build or install"
+    fi
+    for file in "bin/$exe" "share/man/man1/$exe.1.gz" "share/doc/$exe/README.md" \
+        "share/doc/$exe/LICENSE"; do
+        [[ -f $installed/usr/$file ]] || fail "upstream: the install lacks /usr/$file"
+    done
+    if [[ -f $installed/usr/share/man/man1/$exe.1.gz ]] &&
+        ! zcat "$installed/usr/share/man/man1/$exe.1.gz" | grep -q "^\.TH .*\"$exe [0-9]"; then
+        fail "upstream: the manual page does not name the program's version"
+    fi
 fi
 
 ((failures == 0)) || exit 1

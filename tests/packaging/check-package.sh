@@ -2,7 +2,8 @@
 # Builds the Debian package as a distribution does, with dpkg-buildpackage
 # from a clean copy of the source tree, checks that it holds everything the
 # desktop needs, runs lintian on it, installs it, starts the installed program
-# under an X server of its own until its window maps, and removes it again, so
+# under an X server of its own until its window maps, runs Debian's
+# as-installed test (debian/tests/) on it, and removes it again, so
 # that a file missing from the package shows here and not on a user's machine.
 #
 #   check-package.sh SOURCE_DIR SCRATCH_DIR APP_ID "ICON_SIZES" EXE_NAME
@@ -153,6 +154,19 @@ if [[ -x ${program:-} ]]; then
     else
         fail "the program did not open its window"
         cat "$scratch/program.log"
+    fi
+fi
+
+# Debian's own as-installed test, on the package just installed, as
+# autopkgtest's null runner runs it from the source tree.
+if [[ $installed == yes ]]; then
+    mkdir -p "$scratch/autopkgtest"
+    if (cd "$copy" && AUTOPKGTEST_TMP=$scratch/autopkgtest debian/tests/installed-program) \
+        >"$scratch/installed-program.log" 2>&1; then
+        echo "debian/tests/installed-program passed"
+    else
+        fail "debian/tests/installed-program failed"
+        cat "$scratch/installed-program.log"
     fi
 fi
 

@@ -6,12 +6,11 @@
 #include "platform/NumberLocale.h"
 #include "platform/QtTranslations.h"
 #include "platform/SystemColors.h"
-#include "window/Accessibility.h"
 #include "window/Form1.h"
 #include "window/Layout.h"
 
-#include "FakeShellExecute.h"
 #include "SheetCases.h"
+#include "ShownForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +28,6 @@
 
 using fee::FeeField;
 using window::Form1;
-using window::installAccessibility;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 
@@ -43,18 +41,9 @@ const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
 
 const QString unreadable = u"Tutar okunamadı"_qs;
 
+using testing::pasteThroughContextMenu;
+using testing::shownForm;
 using testing::texts;
-
-testing::FakeShellExecute idleShell;
-
-std::unique_ptr<Form1> shownForm(const QLocale &locale)
-{
-    QLocale::setDefault(locale);
-    installAccessibility();
-    auto form = std::make_unique<Form1>(platform::amountLocale(locale), 15, 15, idleShell);
-    form->show();
-    return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;
-}
 
 // Shift+Insert: the keyboard's paste, a key that types no character.
 void pasteFromTheKeyboard(QLineEdit *box, const QString &text)
@@ -94,17 +83,9 @@ bool pasteInto(Form1 &form, QLineEdit *box, Paste paste, const QString &text)
     case Paste::keyboard:
         pasteFromTheKeyboard(box, text);
         return true;
-    case Paste::menu: {
-        // The menu's Paste, chosen with its mnemonic as a user does.
+    case Paste::menu:
         QGuiApplication::clipboard()->setText(text);
-        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, box->geometry().center());
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return false;
-        }
-        QTest::keyClick(menu, Qt::Key_P);
-        return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
-    }
+        return pasteThroughContextMenu(form, box);
     case Paste::middleButton:
         // X11's paste of the primary selection, which replaces no selection
         // but goes in where the button is pressed.
@@ -709,6 +690,9 @@ void TestAmountBox::pastedAmountsAreReadHoweverPasted()
     QFETCH(QString, shown);
     QFETCH(QString, brut);
     QFETCH(bool, reads);
+    if (paste == Paste::middleButton && !QGuiApplication::clipboard()->supportsSelection()) {
+        QSKIP("this platform has no primary selection for the middle button to paste");
+    }
 
     const std::unique_ptr<Form1> form = shownForm(locale);
     QVERIFY(form);

@@ -7,19 +7,15 @@
 // could break: one longer than either holds, a nul, a lone surrogate, and
 // the blanks a paste is cleaned of before the box shows it.
 
-#include "platform/NumberLocale.h"
-#include "window/Accessibility.h"
 #include "window/Form1.h"
 
-#include "FakeShellExecute.h"
 #include "SheetCases.h"
+#include "ShownForm.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QWindow>
@@ -28,7 +24,6 @@
 
 using fee::FeeField;
 using window::Form1;
-using window::installAccessibility;
 
 Q_DECLARE_METATYPE(fee::FeeField)
 
@@ -37,9 +32,8 @@ namespace {
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
 
+using testing::pasteThroughContextMenu;
 using testing::texts;
-
-testing::FakeShellExecute idleShell;
 
 // What typing 1 into net leaves, in each locale: the sheet every row starts from.
 QStringList sheetOfOne(const QLocale &locale)
@@ -49,30 +43,14 @@ QStringList sheetOfOne(const QLocale &locale)
 }
 
 // A shown window, pinned to `locale`, with 1 typed into net: the sheet every
-// test starts from.
+// test starts from; null if the window was never exposed.
 std::unique_ptr<Form1> formWithOneTyped(const QLocale &locale)
 {
-    QLocale::setDefault(locale);
-    installAccessibility();
-    auto form = std::make_unique<Form1>(platform::amountLocale(locale), 15, 15, idleShell);
-    form->show();
-    if (QTest::qWaitForWindowExposed(form.get())) {
+    std::unique_ptr<Form1> form = testing::shownForm(locale);
+    if (form) {
         QTest::keyClicks(form->box(FeeField::net), u"1"_qs);
     }
     return form;
-}
-
-// The box's own context menu, opened with the right button and its Paste
-// chosen with the menu's mnemonic, as a user does it.
-bool pasteThroughContextMenu(Form1 &form, QLineEdit *box)
-{
-    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, box->geometry().center());
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-        return false;
-    }
-    QTest::keyClick(menu, Qt::Key_P);
-    return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
 }
 
 } // namespace
@@ -152,6 +130,7 @@ void TestHostileInput::pastedTextIsShownAsItCameAndReadOnlyAsAnAmount()
     QFETCH(QString, cleaned);
 
     const std::unique_ptr<Form1> window = formWithOneTyped(locale);
+    QVERIFY(window);
     Form1 &form = *window;
     QCOMPARE(texts(form), sheetOfOne(locale));
 
@@ -189,6 +168,7 @@ void TestHostileInput::droppedTextIsRefusedLikeAnyOther()
     QFETCH(QString, dropped);
 
     const std::unique_ptr<Form1> window = formWithOneTyped(english);
+    QVERIFY(window);
     Form1 &form = *window;
 
     // What the window system hands the window while a drag crosses it: the

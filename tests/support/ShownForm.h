@@ -1,0 +1,58 @@
+#pragma once
+
+// The window as the box suites drive it: shown in a pinned locale, with the
+// accessibility the program installs, its link wired to a shell that opens
+// nothing, and pasted into through its boxes' own menu.
+
+#include "platform/NumberLocale.h"
+#include "window/Accessibility.h"
+#include "window/Form1.h"
+
+#include "FakeShellExecute.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace testing {
+
+/// The shell of a window whose link no test clicks.
+inline FakeShellExecute &idleShell()
+{
+    static FakeShellExecute shell;
+    return shell;
+}
+
+/// Form1 shown with `locale`'s separators and currency marks, `locale` also
+/// made the default, as the user's locale is the whole program's; null
+/// if the window was never exposed.
+inline std::unique_ptr<window::Form1> shownForm(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    window::installAccessibility();
+    auto form =
+        std::make_unique<window::Form1>(platform::amountLocale(locale), 15, 15, idleShell());
+    form->show();
+    return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;
+}
+
+/// Pastes the clipboard into `box` through its own context menu, opened
+/// with the right button and its Paste chosen with the menu's mnemonic, as
+/// a user does it; false if no menu opened or it did not close.
+inline bool pasteThroughContextMenu(window::Form1 &form, QLineEdit *box)
+{
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, box->geometry().center());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return false;
+    }
+    QTest::keyClick(menu, Qt::Key_P);
+    return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
+}
+
+} // namespace testing
