@@ -1,14 +1,13 @@
 #include "platform/Application.h"
 
-#include "platform/ExeName.h"
 #include "platform/StartResources.h"
+#include "platform/StderrLine.h"
 
 #include <QByteArray>
 #include <QList>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
@@ -34,7 +33,6 @@ struct StartMessages
 {
     std::mutex mutex;
     QtMessageHandler previous = nullptr;
-    QByteArray program;
     QList<HeldMessage> held;
 };
 
@@ -69,11 +67,9 @@ QString reasonOf(const QList<HeldMessage> &held, const QString &fatal)
     return fatal.section(u'\n', 0, 0).simplified();
 }
 
-[[noreturn]] void endWithoutWindowSystem(const QByteArray &program, const QString &reason)
+[[noreturn]] void endWithoutWindowSystem(const QString &reason)
 {
-    std::fprintf(stderr, "%s: no display to show the window on (%s)\n", program.constData(),
-                 reason.toLocal8Bit().constData());
-    std::fflush(stderr);
+    writeStderrLine(QStringLiteral("no display to show the window on (%1)").arg(reason));
     // Nothing has been made that needs taking down, and the toolkit is half
     // set up: leave without running its destructors.
     std::_Exit(EXIT_FAILURE);
@@ -84,7 +80,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     StartMessages &messages = startMessages();
     const std::lock_guard lock(messages.mutex);
     if (type == QtFatalMsg) {
-        endWithoutWindowSystem(messages.program, reasonOf(messages.held, text));
+        endWithoutWindowSystem(reasonOf(messages.held, text));
     }
     messages.held.append({type, copied(context.file), context.line, copied(context.function),
                           copied(context.category), text});
@@ -159,13 +155,11 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     openStandardDescriptors();
     surviveBrokenPipes();
     ignoreRelativeRuntimeDirectory();
-    StartMessages &messages = startMessages();
-    messages.program = exeName().toLocal8Bit();
     if (const std::string missing = missingStartResources(); !missing.empty()) {
-        std::fprintf(stderr, "%s: %s\n", messages.program.constData(), missing.c_str());
-        std::fflush(stderr);
+        writeStderrLine(QString::fromStdString(missing));
         std::_Exit(EXIT_FAILURE);
     }
+    StartMessages &messages = startMessages();
     messages.previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     passOnHeldMessages();
