@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -133,6 +134,26 @@ void ignoreRelativeRuntimeDirectory()
     }
 }
 
+// A text Qt cannot hold in memory, such as a paste of many megabytes under
+// a tight address space, throws from deep inside the toolkit (the clipboard
+// converting it). Left to go on it would end the program with an abort and
+// a core; caught where the event was handed on, it costs only that event:
+// the paste does not happen, and the window goes on as it was.
+class Application final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+    }
+};
+
 void onBrokenPipe(int) {}
 
 // Standard error on a pipe nobody reads any more must not end the program
@@ -161,7 +182,7 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     }
     StartMessages &messages = startMessages();
     messages.previous = qInstallMessageHandler(holdMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<Application>(argc, argv);
     passOnHeldMessages();
     return application;
 }
