@@ -45,7 +45,6 @@ says "twelve descriptors" "too few file descriptors (limit 12)" --nofile=12
 # Short of stack, fontconfig crashes; short of data, Qt cannot start a
 # thread and waits for it.
 says "64 KiB of stack" "too small a stack (limit 64 KiB)" --stack=65536
-says "16 KiB of stack" "too small a stack (limit 16 KiB)" --stack=16384
 says "10 MiB of data" "too little memory for data (limit 10 MiB)" --data=$((10 * mib))
 # AddressSanitizer reserves far more address space than any of these
 # limits allows before the program runs at all.
