@@ -42,19 +42,19 @@ says "four descriptors" "too few file descriptors (limit 4)" --nofile=4
 says "five descriptors" "too few file descriptors (limit 5)" --nofile=5
 says "six descriptors" "too few file descriptors (limit 6)" --nofile=6
 says "twelve descriptors" "too few file descriptors (limit 12)" --nofile=12
-# Short of stack, fontconfig crashes; short of data, Qt cannot start a
-# thread and waits for it.
+# Short of stack, fontconfig crashes.
 says "64 KiB of stack" "too small a stack (limit 64 KiB)" --stack=65536
-says "10 MiB of data" "too little memory for data (limit 10 MiB)" --data=$((10 * mib))
-# AddressSanitizer reserves far more address space than any of these
-# limits allows before the program runs at all.
+# AddressSanitizer reserves far more address space, and writable data, than
+# any of these limits allows before the program runs at all. Short of data,
+# Qt cannot start a thread and waits for it.
 enough=(--nofile=64 --as=$((512 * mib)))
 if [[ -n ${TOVEL_SANITIZED:-} ]]; then
-    echo "SKIPPED: every limit on the address space, in a sanitizer build"
+    echo "SKIPPED: every limit on the address space and on data, in a sanitizer build"
     enough=(--nofile=64)
 else
     says "80 MiB of address space" "too little address space (limit 80 MiB)" --as=$((80 * mib))
     says "100 MiB of address space" "too little address space (limit 100 MiB)" --as=$((100 * mib))
+    says "10 MiB of data" "too little memory for data (limit 10 MiB)" --data=$((10 * mib))
 fi
 
 (close_inherited && exec prlimit "${enough[@]}" -- "$program") >"$session/enough.log" 2>&1 &
