@@ -1,17 +1,17 @@
 #include "platform/Application.h"
 
-#include "platform/ExeName.h"
 #include "platform/StartResources.h"
+#include "platform/StderrLine.h"
 
 #include <QByteArray>
 #include <QList>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -34,7 +34,6 @@ struct StartMessages
 {
     std::mutex mutex;
     QtMessageHandler previous = nullptr;
-    QByteArray program;
     QList<HeldMessage> held;
 };
 
@@ -69,11 +68,9 @@ QString reasonOf(const QList<HeldMessage> &held, const QString &fatal)
     return fatal.section(u'\n', 0, 0).simplified();
 }
 
-[[noreturn]] void endWithoutWindowSystem(const QByteArray &program, const QString &reason)
+[[noreturn]] void endWithoutWindowSystem(const QString &reason)
 {
-    std::fprintf(stderr, "%s: no display to show the window on (%s)\n", program.constData(),
-                 reason.toLocal8Bit().constData());
-    std::fflush(stderr);
+    writeStderrLine(QStringLiteral("no display to show the window on (%1)").arg(reason));
     // Nothing has been made that needs taking down, and the toolkit is half
     // set up: leave without running its destructors.
     std::_Exit(EXIT_FAILURE);
@@ -84,7 +81,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     StartMessages &messages = startMessages();
     const std::lock_guard lock(messages.mutex);
     if (type == QtFatalMsg) {
-        endWithoutWindowSystem(messages.program, reasonOf(messages.held, text));
+        endWithoutWindowSystem(reasonOf(messages.held, text));
     }
     messages.held.append({type, copied(context.file), context.line, copied(context.function),
                           copied(context.category), text});
@@ -137,6 +134,26 @@ void ignoreRelativeRuntimeDirectory()
     }
 }
 
+// A text Qt cannot hold in memory, such as a paste of many megabytes under
+// a tight address space, throws from deep inside the toolkit (the clipboard
+// converting it). Left to go on it would end the program with an abort and
+// a core; caught where the event was handed on, it costs only that event:
+// the paste does not happen, and the window goes on as it was.
+class Application final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+    }
+};
+
 void onBrokenPipe(int) {}
 
 // Standard error on a pipe nobody reads any more must not end the program
@@ -159,15 +176,13 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     openStandardDescriptors();
     surviveBrokenPipes();
     ignoreRelativeRuntimeDirectory();
-    StartMessages &messages = startMessages();
-    messages.program = exeName().toLocal8Bit();
     if (const std::string missing = missingStartResources(); !missing.empty()) {
-        std::fprintf(stderr, "%s: %s\n", messages.program.constData(), missing.c_str());
-        std::fflush(stderr);
+        writeStderrLine(QString::fromStdString(missing));
         std::_Exit(EXIT_FAILURE);
     }
+    StartMessages &messages = startMessages();
     messages.previous = qInstallMessageHandler(holdMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<Application>(argc, argv);
     passOnHeldMessages();
     return application;
 }

@@ -26,6 +26,10 @@ namespace platform {
 /// made and then passed on as usual; only a start that fails keeps it to
 /// that one line.
 ///
+/// An event whose handling runs out of memory (std::bad_alloc, as a paste
+/// of many megabytes does under a tight address space) is dropped, and the
+/// program goes on, instead of ending with an abort.
+///
 ///     int main(int argc, char *argv[])
 ///     {
 ///         const auto app = platform::makeApplication(argc, argv);

@@ -34,6 +34,16 @@ InstanceLock::InstanceLock(const QString &directory, const QString &name)
     // O_NOFOLLOW: the folder may be a shared fallback under /tmp, where a
     // planted link must not make us create or lock someone else's file.
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fd < 0 && (errno == EROFS || errno == EACCES)) {
+        // flock needs no write access: a lock file already in a folder that
+        // has become read-only still holds the lock. Without one, the reason
+        // to give is why it could not be made.
+        const int cannotWrite = errno;
+        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (m_fd < 0) {
+            errno = cannotWrite;
+        }
+    }
     if (m_fd < 0) {
         m_problem = problemWith(QStringLiteral("cannot open"), path);
         return;

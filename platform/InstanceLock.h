@@ -9,7 +9,9 @@ namespace platform {
 /// The lock is an advisory `flock` on a file in the user's runtime folder,
 /// taken without waiting. The kernel drops it when the holder's last file
 /// descriptor closes, so a copy that crashed or was killed with `kill -9`
-/// never keeps the next one out, and there is no stale file to clean up.
+/// never keeps the next one out, and there is no stale file to clean up. A
+/// lock file already in a folder that cannot be written (a read-only file
+/// system) is opened for reading, which is all `flock` needs.
 ///
 ///     platform::InstanceLock lock(platform::InstanceLock::runtimeDirectory(), u"tovel-ajans"_s);
 ///     if (lock.state() == platform::InstanceLock::State::heldElsewhere) { ... }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace platform {
@@ -14,12 +16,41 @@ namespace {
 std::array<char, 256> line;
 std::size_t lineLength = 0;
 
+// Written as the start goes, read by the handler: a lock-free atomic is the
+// one kind of shared value a signal handler may read.
+std::atomic<const char *> stage{nullptr};
+static_assert(std::atomic<const char *>::is_always_lock_free);
+
+// The line, the stage in brackets and the line break, as far as they fit:
+// copied character by character, as nothing else may be called here.
 void onDeadline(int)
 {
-    if (::write(STDERR_FILENO, line.data(), lineLength) < 0) {
+    std::array<char, line.size() + 128> said{};
+    std::size_t used = 0;
+    const auto add = [&](const char *text, std::size_t length) {
+        for (std::size_t i = 0; i < length && text[i] != '\0' && used < said.size() - 1; ++i) {
+            said[used++] = text[i];
+        }
+    };
+    add(line.data(), lineLength);
+    if (const char *reached = stage.load(); reached != nullptr) {
+        add(" (", 2);
+        add(reached, said.size());
+        add(")", 1);
+    }
+    said[used++] = '\n';
+    if (::write(STDERR_FILENO, said.data(), used) < 0) {
         // Nowhere to say it; the status says it all the same.
     }
     ::_exit(EXIT_FAILURE);
+}
+
+sigset_t alarmSignal()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGALRM);
+    return set;
 }
 
 } // namespace
@@ -28,18 +59,35 @@ ShowDeadline::ShowDeadline(const QByteArray &text, std::chrono::seconds bound)
 {
     lineLength = std::min(static_cast<std::size_t>(text.size()), line.size());
     std::copy_n(text.constData(), lineLength, line.begin());
+    stage = nullptr;
 
     struct sigaction action = {};
     action.sa_handler = onDeadline;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGALRM, &action, &m_previous);
+    // The mask is inherited across exec: a launcher that blocked the signal
+    // would otherwise switch the deadline off.
+    const sigset_t alarm = alarmSignal();
+    sigset_t before;
+    ::pthread_sigmask(SIG_UNBLOCK, &alarm, &before);
+    m_wasBlocked = sigismember(&before, SIGALRM) == 1;
     ::alarm(static_cast<unsigned>(std::max<std::chrono::seconds::rep>(bound.count(), 1)));
 }
 
 ShowDeadline::~ShowDeadline()
 {
     ::alarm(0);
+    if (m_wasBlocked) {
+        const sigset_t alarm = alarmSignal();
+        ::pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+    }
     ::sigaction(SIGALRM, &m_previous, nullptr);
+    stage = nullptr;
+}
+
+void ShowDeadline::reach(const char *where) const
+{
+    stage = where;
 }
 
 } // namespace platform

@@ -18,6 +18,14 @@ constexpr std::size_t kDescriptors = 16;
 // allocator's arenas, fonts and the window's buffers.
 constexpr std::size_t kAddressSpace = std::size_t{64} << 20;
 
+// Twice the data a start adds (it got through with 20 MiB in all): mostly
+// the threads' stacks, which take the stack limit each (8 MiB by default).
+constexpr std::size_t kData = std::size_t{32} << 20;
+
+// Some two and a half times the least stack a start was seen to get
+// through with (about 100 KiB, most of it for fontconfig).
+constexpr rlim_t kStack = rlim_t{256} << 10;
+
 std::string limitOf(int resource, const char *unit, rlim_t scale)
 {
     struct rlimit limit = {};
@@ -48,17 +56,39 @@ bool descriptorsAreFree()
     return free;
 }
 
+bool canMap(std::size_t size, int protection)
+{
+    void *reserved =
+        ::mmap(nullptr, size, protection, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (reserved == MAP_FAILED) {
+        return false;
+    }
+    ::munmap(reserved, size);
+    return true;
+}
+
 // Reserved, not used: a mapping without access costs no memory, only
 // address space, which is what a limit on it takes away.
 bool addressSpaceIsFree()
 {
-    void *reserved = ::mmap(nullptr, kAddressSpace, PROT_NONE,
-                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (reserved == MAP_FAILED) {
-        return false;
-    }
-    ::munmap(reserved, kAddressSpace);
-    return true;
+    return canMap(kAddressSpace, PROT_NONE);
+}
+
+// A writable private mapping counts as data, as the threads' stacks and the
+// allocator's arenas do, even before a page of it is touched; Qt, short of
+// data, cannot start a thread and waits for it.
+bool dataIsFree()
+{
+    return canMap(kData, PROT_READ | PROT_WRITE);
+}
+
+// Fontconfig recurses deeply on the main thread's stack, and the threads
+// take the same limit for theirs; short of it, a start crashes.
+bool stackIsLargeEnough()
+{
+    struct rlimit limit = {};
+    return ::getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+           limit.rlim_cur >= kStack;
 }
 
 } // namespace
@@ -70,6 +100,12 @@ std::string missingStartResources()
     }
     if (!addressSpaceIsFree()) {
         return "too little address space" + limitOf(RLIMIT_AS, " MiB", rlim_t{1} << 20);
+    }
+    if (!dataIsFree()) {
+        return "too little memory for data" + limitOf(RLIMIT_DATA, " MiB", rlim_t{1} << 20);
+    }
+    if (!stackIsLargeEnough()) {
+        return "too small a stack" + limitOf(RLIMIT_STACK, " KiB", rlim_t{1} << 10);
     }
     return {};
 }

@@ -8,9 +8,11 @@ namespace platform {
 /// or "" when it has what a start needs.
 ///
 /// A start opens about ten descriptors (the X connection, the event loop's
-/// wake-up pipes, fonts, the lock) and maps some 30 MiB beyond the libraries
-/// it was loaded with. Short of either, the toolkit aborts with a trap or
-/// blames the display; asked first, the program can say what is missing.
+/// wake-up pipes, fonts, the lock), maps some 30 MiB beyond the libraries
+/// it was loaded with, much of it writable data (threads' stacks, the
+/// allocator's arenas), and recurses deeply in fontconfig. Short of any of
+/// these, the toolkit aborts with a trap, crashes, hangs or blames the
+/// display; asked first, the program can say what is missing.
 /// To be called before the toolkit starts, with descriptors 0 to 2 open.
 ///
 ///     if (const std::string missing = platform::missingStartResources(); !missing.empty()) {

@@ -6,18 +6,19 @@
 #include "platform/MessageBox.h"
 #include "platform/NumberLocale.h"
 #include "platform/ShowDeadline.h"
+#include "platform/StderrLine.h"
 #include "platform/Twips.h"
 #include "window/Accessibility.h"
 #include "window/Agency.h"
 #include "window/Form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QWindow>
 
 #include <chrono>
-#include <cstdio>
 #include <new>
 #include <optional>
 
@@ -50,10 +51,8 @@ bool AlreadyRunning()
     static bool told = false;
     if (lock->state() == platform::InstanceLock::State::unavailable && !told) {
         told = true;
-        std::fprintf(stderr, "%s: the single-instance guard is off (%s)\n",
-                     platform::exeName().toLocal8Bit().constData(),
-                     lock->problem().toLocal8Bit().constData());
-        std::fflush(stderr);
+        platform::writeStderrLine(
+            QStringLiteral("the single-instance guard is off (%1)").arg(lock->problem()));
     }
     return lock->state() == platform::InstanceLock::State::heldElsewhere;
 }
@@ -71,17 +70,16 @@ bool isShown(const QWidget &form)
 }
 
 // What a start says when it shows no window, whether showing failed or
-// never came to an end.
-QByteArray notShownLine()
+// never came to an end (the deadline adds where it was stuck).
+QString notShown()
 {
-    return platform::exeName().toLocal8Bit() + ": the window could not be shown\n";
+    return QStringLiteral("the window could not be shown");
 }
 
 Started noWindow()
 {
     instanceLock().reset();
-    std::fputs(notShownLine().constData(), stderr);
-    std::fflush(stderr);
+    platform::writeStderrLine(notShown());
     return Started::noWindow;
 }
 
@@ -95,7 +93,8 @@ Started Main()
         return Started::otherCopy;
     }
     // From here the lock is ours; a start that hangs must not keep it.
-    const platform::ShowDeadline deadline(notShownLine(), kShowBound);
+    const platform::ShowDeadline deadline(platform::stderrLine(notShown()), kShowBound);
+    deadline.reach("reading the screen");
     const platform::TwipsPerPixel ratio =
         platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
     TwipsPerPixelX = ratio.x;
@@ -105,13 +104,22 @@ Started Main()
     // it takes its own. With the desktop's font that opens, and asks
     // fontconfig for the fallbacks of, a font that nothing shows; the boxes'
     // own font is opened anyway. Their context menus show it too.
+    deadline.reach("loading the fonts");
     QApplication::setFont(window::Form1::boxFont(TwipsPerPixelY));
     window::installAccessibility();
+    // The bridge to screen readers connects to the session bus the first
+    // time anything asks whether one listens, which the window's labels do
+    // as they are made. Asked here, a bus that takes the connection and
+    // never answers is named when the deadline passes.
+    deadline.reach("waiting for the session bus");
+    QAccessible::isActive();
 
     try {
+        deadline.reach("making the window");
         auto *form = new window::Form1(platform::amountLocale(), TwipsPerPixelX, TwipsPerPixelY,
                                        platform::desktopShell());
         form->setAttribute(Qt::WA_DeleteOnClose);
+        deadline.reach("showing the window");
         form->show();
         if (!isShown(*form)) {
             form->close();

@@ -35,7 +35,8 @@ enum class Started
 /// to stderr and lets go of the lock, so that the failed start never keeps
 /// the next one out; a start that has not shown the window within 30
 /// seconds, because it hangs in the toolkit, ends the process with status 1
-/// and the same line.
+/// and the same line, with where the start was stuck in brackets:
+/// "tovel-ajans: the window could not be shown (waiting for the session bus)".
 ///
 ///     QApplication app(argc, argv);
 ///     switch (Module1::Main()) { case Module1::Started::window: return QApplication::exec(); ... }

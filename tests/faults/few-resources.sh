@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Started without the descriptors or the address space a start needs, the
-# program says which limit stops it in one line on stderr and ends with
+# Started without the descriptors, the address space, the data or the stack
+# a start needs, the program says which limit stops it in one line on stderr and ends with
 # status 1: no trap, no core dump, no blame on the display, no hang. With
 # limits that leave enough, it opens its window.
 #
@@ -41,17 +41,35 @@ says() {
 says "four descriptors" "too few file descriptors (limit 4)" --nofile=4
 says "five descriptors" "too few file descriptors (limit 5)" --nofile=5
 says "six descriptors" "too few file descriptors (limit 6)" --nofile=6
-# AddressSanitizer reserves far more address space than any of these
-# limits allows before the program runs at all.
+says "twelve descriptors" "too few file descriptors (limit 12)" --nofile=12
+# Short of stack, fontconfig crashes.
+says "64 KiB of stack" "too small a stack (limit 64 KiB)" --stack=65536
+# AddressSanitizer reserves far more address space, and writable data, than
+# any of these limits allows before the program runs at all. Short of data,
+# Qt cannot start a thread and waits for it.
 enough=(--nofile=64 --as=$((512 * mib)))
 if [[ -n ${TOVEL_SANITIZED:-} ]]; then
-    echo "SKIPPED: every limit on the address space, in a sanitizer build"
+    echo "SKIPPED: every limit on the address space and on data, in a sanitizer build"
     enough=(--nofile=64)
 else
     says "80 MiB of address space" "too little address space (limit 80 MiB)" --as=$((80 * mib))
     says "100 MiB of address space" "too little address space (limit 100 MiB)" --as=$((100 * mib))
+    says "10 MiB of data" "too little memory for data (limit 10 MiB)" --data=$((10 * mib))
 fi
 
-start_copy enough.log prlimit "${enough[@]}" --
+(close_inherited && exec prlimit "${enough[@]}" -- "$program") >"$session/enough.log" 2>&1 &
+last_pid=$!
+started_pids+=("$last_pid")
 wait_for calculator_of "$last_pid" || fail "no window with the limits ${enough[*]}"
 echo "with the limits ${enough[*]} the window opens"
+
+# The check gives back the descriptors it opened to count them: started
+# with none but the standard three, the running copy holds none beyond them
+# on /dev/null.
+held=0
+for fd in "/proc/$last_pid/fd"/*; do
+    if ((${fd##*/} > 2)) && [[ $(readlink "$fd") == /dev/null ]]; then
+        held=$((held + 1))
+    fi
+done
+[[ $held -eq 0 ]] || fail "the running copy holds $held descriptors on /dev/null"

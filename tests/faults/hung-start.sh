@@ -2,9 +2,11 @@
 # A start that cannot show its window gives up within a bound, instead of
 # holding the single-instance lock for ever without a window. With a limit of
 # two processes no thread can be had, and Qt waits for ever for one it asked
-# to start; the program ends with status 1 and one line of its own, and the
-# next start opens the window. Root is exempt from the limit, so as root the
-# program runs as nobody.
+# to start, also when the launcher blocked the alarm signal; with a session
+# bus that never answers, Qt waits for it for ever. Each time the program
+# ends with status 1 and one line of its own that says where it was stuck,
+# and the next start opens the window. Root is exempt from the limit, so as
+# root the program runs as nobody.
 #
 #   hung-start.sh PROGRAM
 program=$1
@@ -37,18 +39,46 @@ start_as() {
     started_pids+=("$last_pid")
 }
 
-log=limited.log start_as prlimit --nproc=2 -- "$program"
-pid=$last_pid
-began=$SECONDS
-wait_tries=$(((bound + slack) * 10)) ended_within "$pid" ||
-    fail "the start under a limit of two processes still runs after $((bound + slack)) s"
-status=0
-wait "$pid" || status=$?
-echo "ended after $((SECONDS - began)) s with status $status"
-[[ $status -eq 1 ]] || fail "the start under the limit ended with status $status, not 1"
-[[ $(tail -n 1 "$session/limited.log") == "$name: the window could not be shown" ]] ||
-    fail "the start under the limit did not say that the window could not be shown"
+# Starts "$@" and checks that it ends with status 1 within the bound, its
+# last line on stderr being $expected, and that the next start then opens
+# the window: the lock has been given back.
+ends_in_time() {
+    local case=$1
+    shift
+    log=$case.log start_as "$@"
+    local pid=$last_pid began=$SECONDS
+    wait_tries=$(((bound + slack) * 10)) ended_within "$pid" ||
+        fail "$case: the start still runs after $((bound + slack)) s"
+    local status=0
+    wait "$pid" || status=$?
+    echo "$case: ended after $((SECONDS - began)) s with status $status"
+    [[ $status -eq 1 ]] || fail "$case: the start ended with status $status, not 1"
+    [[ $(tail -n 1 "$session/$case.log") == "$expected" ]] ||
+        fail "$case: the start's last line is not '$expected'"
+    log=$case-next.log start_as "$program"
+    wait_for calculator_of "$last_pid" || fail "$case: the next start opened no window"
+    kill "$last_pid"
+    wait "$last_pid" 2>/dev/null || true
+}
 
-log=next.log start_as "$program"
-wait_for calculator_of "$last_pid" || fail "the next start opened no window"
-echo "the start that could not show its window ended and gave back the lock"
+expected="$name: the window could not be shown (waiting for the session bus)"
+ends_in_time limited prlimit --nproc=2 -- "$program"
+
+# The signal mask is inherited across exec: a launcher that blocks the
+# alarm signal must not switch the bound off.
+ends_in_time "limited, alarm blocked" prlimit --nproc=2 -- \
+    perl -MPOSIX -e 'sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGALRM)); exec @ARGV or die' \
+    "$program"
+
+# A session bus that takes the connection and never answers (a stopped
+# dbus-daemon) holds the screen readers' bridge for ever; the line says so.
+dbus-daemon --session --address="unix:path=$session/bus" --nofork --print-pid=3 \
+    3>"$session/bus.pid" >"$session/dbus.log" 2>&1 &
+started_pids+=($!)
+wait_for test -S "$session/bus" || fail "the session bus did not start"
+wait_for grep -q '[0-9]' "$session/bus.pid" || fail "the session bus gave no pid"
+bus_pid=$(tr -dc '0-9' <"$session/bus.pid")
+kill -STOP "$bus_pid"
+ends_in_time "bus never answers" env DBUS_SESSION_BUS_ADDRESS="unix:path=$session/bus" "$program"
+kill -CONT "$bus_pid"
+echo "each start that could not show its window ended and gave back the lock"

@@ -61,3 +61,24 @@ while ((done_pastes < pastes)); do
 done
 echo "VmRSS after $pastes more pastes: $now kB (from $start kB)"
 [[ ${#seen} -eq 416 ]] || fail "net holds ${#seen} characters after a paste, not 416"
+
+# Under a tight address space a paste too large to be held is refused, and
+# the program goes on: a later paste still derives the sheet.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+start_copy tight.log prlimit --as=$((140 << 20)) --
+pid=$last_pid
+wait_for calculator_of "$pid" || fail "no calculator window under a 140 MiB address space"
+window=$(window_of "$pid")
+click_control "$window" net
+xdotool windowfocus --sync "$window"
+head -c 10000000 /dev/zero | tr '\0' 7 | xclip -i -selection clipboard >/dev/null 2>&1
+xdotool key --clearmodifiers shift+Insert
+seen=$(box_text "$window" net) || true
+kill -0 "$pid" 2>/dev/null || fail "a paste of 10 MB under a 140 MiB address space ended the program"
+printf 5 | xclip -i -selection clipboard >/dev/null 2>&1
+click_control "$window" net
+xdotool key --clearmodifiers ctrl+a shift+Insert
+box_reads "$window" brut 6.25 ||
+    fail "after the paste of 10 MB, a paste of 5 gave brut '$seen', not 6.25"
+echo "under a 140 MiB address space a paste of 10 MB was refused, and the next one derived"

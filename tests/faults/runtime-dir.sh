@@ -2,7 +2,9 @@
 # A runtime folder the single-instance lock cannot use never keeps the user
 # from the program: in each case below a start opens the calculator window.
 # Folders are made impossible by putting them below a regular file, which
-# stops root too; a read-only folder stops only other users.
+# stops root too; a read-only folder stops only other users. Where the guard
+# is off, its line gives the reason; where the folder has become read-only
+# but holds the lock file, the guard still holds.
 #
 #   runtime-dir.sh PROGRAM
 program=$1
@@ -19,10 +21,11 @@ ln -s "$session/planted-target" "$session/planted/$(basename "$program").lock"
 # Starts the program with the given XDG_RUNTIME_DIR and TMPDIR (Qt falls
 # back to $TMPDIR/runtime-$USER when the first is unusable) and checks that
 # it opens the calculator window and keeps running, and that it said once
-# on stderr that the guard is off if $4 is "off".
+# on stderr that the guard is off if $4 is "off". What follows $4 is the
+# command that starts the program.
 starts_with() {
     local case=$1 runtime=$2 tmp=$3 guard=${4:-on}
-    XDG_RUNTIME_DIR=$runtime TMPDIR=$tmp start_copy "$case.log"
+    XDG_RUNTIME_DIR=$runtime TMPDIR=$tmp start_copy "$case.log" "${@:5}"
     local pid=$last_pid
     wait_for calculator_of "$pid" || fail "$case: no calculator window"
     kill -0 "$pid" 2>/dev/null || fail "$case: the program ended"
@@ -55,7 +58,34 @@ stop "$started"
 # another copy.
 starts_with "lock file a planted link" "$session/planted" "$session/file/tmp" off
 [[ ! -e $session/planted-target ]] || fail "the lock followed the planted link"
+name=$(basename "$program")
+grep -qFx "$name: the single-instance guard is off (cannot open $session/planted/$name.lock: Too many levels of symbolic links)" \
+    "$session/lock file a planted link.log" || fail "the guard-off line does not give the planted link's reason"
 stop "$started"
+
+# A runtime folder that has become read-only, with the lock file already in
+# it, still holds the lock: one sheet opens, and a second start shows the
+# message. Each start sees the folder read-only through a mount namespace of
+# its own (a user namespace too, for a user other than root).
+mkdir -m 700 "$session/read-only-fs"
+: >"$session/read-only-fs/$name.lock"
+namespace=(unshare --mount --propagation private)
+((EUID == 0)) || namespace=(unshare --user --map-root-user --mount --propagation private)
+read_only=("${namespace[@]}" -- sh -c 'mount --bind -o ro "$0" "$0" && exec "$@"' "$session/read-only-fs")
+if ! "${read_only[@]}" sh -c '! test -w "$0/$1.lock"' "$session/read-only-fs" "$name" 2>/dev/null; then
+    echo "SKIPPED: a read-only runtime folder: no mount namespace to make one in"
+else
+    starts_with "runtime folder on a read-only file system" "$session/read-only-fs" \
+        "$session/file/tmp" on "${read_only[@]}"
+    first=$started
+    XDG_RUNTIME_DIR=$session/read-only-fs TMPDIR=$session/file/tmp start_copy "read-only-second.log" \
+        "${read_only[@]}"
+    second=$last_pid
+    wait_for window_of "$second" || fail "the second start on a read-only runtime folder showed nothing"
+    ! is_calculator "$(window_of "$second")" || fail "a read-only runtime folder let a second window open"
+    stop "$second"
+    stop "$first"
+fi
 
 # A relative runtime folder would be another one in every folder the
 # program is started from: it is ignored, and Qt's fallback in the

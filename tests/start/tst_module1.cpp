@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void secondCopyShowsItsMessageAndEnds();
     void startsOnceTheOtherCopyIsKilled();
     void aWindowThatCannotBeShownGivesBackTheLock();
+    void theProgramSaysSoAndEndsWithStatusOne();
 
 private:
     QTemporaryDir m_runtime;
@@ -205,6 +207,32 @@ void TestModule1::aWindowThatCannotBeShownGivesBackTheLock()
                            [](QWidget *widget) { return qobject_cast<Form1 *>(widget); });
     };
     QTRY_VERIFY(!anyForm());
+}
+
+// The same refusal met by the real program, whose main() must turn it into
+// its line on stderr and status 1: what a launcher or a user sees.
+void TestModule1::theProgramSaysSoAndEndsWithStatusOne()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+    environment.insert(u"LD_PRELOAD"_qs, QStringLiteral(TOVEL_REFUSE_FORM1));
+    // A sanitized program wants its run time first among the libraries.
+    environment.insert(u"ASAN_OPTIONS"_qs,
+                       environment.value(u"ASAN_OPTIONS"_qs) + u":verify_asan_link_order=0"_qs);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TOVEL_PROGRAM), {});
+    QVERIFY(program.waitForFinished(60000));
+
+    const QString name = QFileInfo(QStringLiteral(TOVEL_PROGRAM)).fileName();
+    const QStringList lines =
+        QString::fromLocal8Bit(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty(), "nothing on stderr");
+    QCOMPARE(lines.last(), name + u": the window could not be shown"_qs);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
 }
 
 int main(int argc, char **argv)
