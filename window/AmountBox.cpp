@@ -4,10 +4,12 @@
 #include "platform/NumberLocale.h"
 #include "platform/SystemColors.h"
 #include "window/Layout.h"
+#include "window/MenuActions.h"
 #include "window/UndoBound.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -140,6 +142,14 @@ QString AmountBox::insertable(const QString &text) const
 
 void AmountBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // The context menu's key in most programs, as the Menu key is.
+        const QPoint cursor = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cursor, mapToGlobal(cursor));
+        QCoreApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
     if (isKeypadDecimal(*event)) {
         // A calculator's keypad decimal key means the decimal point, which
         // is the locale's decimal separator whatever the layout types.
@@ -199,7 +209,7 @@ void AmountBox::contextMenuEvent(QContextMenuEvent *event)
     const QList<QAction *> own = actions();
     if (!own.isEmpty()) {
         menu->addSeparator();
-        menu->addActions(own);
+        addActionsOfItsOwn(*menu, own);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
