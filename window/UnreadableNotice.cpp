@@ -11,7 +11,6 @@ UnreadableNotice::UnreadableNotice(AmountBox *box) : QObject(box), m_box(box)
     m_pause.setSingleShot(true);
     m_pause.setInterval(kPause);
     connect(&m_pause, &QTimer::timeout, this, &UnreadableNotice::announce);
-    // The box marks its text on the same signal, connected before this one.
     connect(box, &QLineEdit::textChanged, this, &UnreadableNotice::textChanged);
 }
 
@@ -32,22 +31,23 @@ QString UnreadableNotice::message() const
     return m_box->accessibleDescription();
 }
 
+// Every change starts the pause again, until the user stops; what the text
+// is then is read from the box's mark, which is set by then whichever of the
+// two slots ran first.
 void UnreadableNotice::textChanged()
 {
-    if (m_box->isUnreadable()) {
-        // Every change starts the pause again, until the user stops.
-        m_pause.start();
-        return;
-    }
-    m_pause.stop();
-    setShown(false);
+    m_pause.start();
 }
 
 void UnreadableNotice::announce()
 {
+    if (!m_box->isUnreadable()) {
+        setShown(false);
+        return;
+    }
     // Only the box the user is in speaks: the others' marks are heard when
     // the user reaches them, as their descriptions.
-    if (m_box->isUnreadable() && m_box->hasFocus()) {
+    if (m_box->hasFocus()) {
         setShown(true);
     }
 }

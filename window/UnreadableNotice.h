@@ -9,16 +9,16 @@ namespace window {
 
 class AmountBox;
 
-/// Says to a screen reader, once the user pauses in a box whose text no
-/// longer reads as an amount, what the box's description says ("Tutar
-/// okunamadı"), and says it once until the text reads again.
+/// Says to a screen reader, once the user pauses in a box whose text does not
+/// read as an amount, what the box's description says ("Tutar okunamadı"),
+/// and says it once until the user pauses with a text that reads again.
 ///
 /// The description alone changes silently: the toolkit's bridge tells a
 /// change of it without the new text, and the reader has nothing to say. A
 /// notification that shows is spoken, and takes no focus and draws nothing.
 /// To assistive technology (installAccessibility) the notice is that
 /// notification, a child of its box, which shows when it speaks and hides
-/// when the text reads again.
+/// once the user pauses with a text that reads.
 ///
 /// The accessibility factory gives every box one, so a window that no tool
 /// reads runs no timer.
