@@ -11,7 +11,7 @@
 #   - 12.5 typed: "Tutar okunamadı" is heard within 2 s of the last key,
 #     without asking Orca where the user is, the focus stays in the box, and
 #     no grey "Güncel değil" is heard; once the text reads again (12.500),
-#     nothing more is said of it.
+#     nothing more is said of it, until it stops reading again (12.5005).
 # Orca's own words ("metin", "sekme") are its translation and not looked at.
 #
 # First Orca must be heard reading a known GTK dialog (zenity): a set-up in
@@ -28,7 +28,7 @@ atspi=(/usr/bin/python3 "$here/atspi.py")
 orca_pid=
 orca_debug=$session/orca-debug.txt
 
-# Ends Orca, which writes out its debug log as it goes.
+# Ends Orca, which keeps the end of its debug log in a buffer until it ends.
 stop_orca() {
     [[ -n $orca_pid ]] || return 0
     kill -TERM "$orca_pid" 2>/dev/null || true
@@ -51,7 +51,7 @@ skip() {
 }
 
 generic_module=/usr/lib/speech-dispatcher-modules/sd_generic
-for tool in orca speech-dispatcher zenity openbox xdotool; do
+for tool in orca speech-dispatcher zenity openbox xdotool pgrep; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [[ -x $generic_module ]] || skip "speech-dispatcher's generic module $generic_module is not installed"
@@ -281,5 +281,16 @@ sleep 2
 ! heard_line_since "$mark" "Tutar okunamadı" ||
     fail_heard "Orca said Tutar okunamadı of 12.500: $(heard_since "$mark" | paste -sd '|')"
 echo "once the amount reads again nothing more is said: $(heard_since "$mark" | paste -sd '|')"
+
+# And a text that stops reading once more is heard once more.
+mark=$(lines)
+typed=$(date +%s.%N)
+xdotool type 5
+sleep 2.5
+heard=$(tail -n +"$((mark + 1))" "$spoken")
+LC_ALL=C awk -v typed="$typed" '$1 >= typed && $1 <= typed + 2 && /Tutar okunamadı/' <<<"$heard" |
+    grep -q . ||
+    fail_heard "12.5005 was not heard as Tutar okunamadı: $(paste -sd '|' <<<"$heard")"
+echo "12.5005 is heard again: $(cut -d' ' -f2- <<<"$heard" | paste -sd '|')"
 
 stop_orca
