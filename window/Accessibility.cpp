@@ -1,11 +1,15 @@
 #include "window/Accessibility.h"
 
 #include "window/AgencyLink.h"
+#include "window/AmountAccessible.h"
+#include "window/AmountBox.h"
 #include "window/ClickFilter.h"
 #include "window/Form1.h"
 #include "window/Picture.h"
+#include "window/UnreadableNotice.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 
 namespace window {
@@ -116,11 +120,57 @@ private:
     const AgencyLink *link() const { return static_cast<const AgencyLink *>(widget()); }
 };
 
-// Anything else gets the toolkit's own interface (a text box, a label).
+// A notification of its box, not among the window's children: a screen
+// reader meets it when it shows.
+class NoticeAccessible final : public QAccessibleObject
+{
+public:
+    explicit NoticeAccessible(UnreadableNotice *notice) : QAccessibleObject(notice) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? notice()->message() : QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !notice()->isShown();
+        return state;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(notice()->box());
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+private:
+    const UnreadableNotice *notice() const
+    {
+        return static_cast<const UnreadableNotice *>(object());
+    }
+};
+
+// Anything else gets the toolkit's own interface (a label).
 QAccessibleInterface *accessibleOf(const QString &, QObject *object)
 {
     if (auto *form = qobject_cast<Form1 *>(object)) {
         return new FormAccessible(form);
+    }
+    if (auto *amount = qobject_cast<AmountBox *>(object)) {
+        if (UnreadableNotice::of(amount) == nullptr) {
+            new UnreadableNotice(amount);
+        }
+        return new AmountAccessible(amount);
+    }
+    if (auto *notice = qobject_cast<UnreadableNotice *>(object)) {
+        return new NoticeAccessible(notice);
     }
     // Qt keeps an object's interface by the object's class as well, so one
     // made while the link's QLabel part was being built gives way to this one.

@@ -13,7 +13,9 @@ namespace window {
 ///   click;
 /// - the agency's link is a link named by its text, whose press action
 ///   opens the agency's page;
-/// - a named picture that is not clicked (the logo) is a graphic.
+/// - a named picture that is not clicked (the logo) is a graphic;
+/// - an amount box is an AmountAccessible, and has an UnreadableNotice that
+///   speaks when its text stops reading as an amount.
 ///
 /// Install it once, before the window is built, so that a tool that asks
 /// while the window is being built is answered too: Module1::Main does, and

@@ -3,9 +3,11 @@
 #include "fee/AmountText.h"
 #include "platform/SystemColors.h"
 #include "window/Layout.h"
+#include "window/MenuActions.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -141,6 +143,14 @@ QString AmountBox::insertable(const QString &text) const
 
 void AmountBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // The context menu's key in most programs, as the Menu key is.
+        const QPoint cursor = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, cursor, mapToGlobal(cursor));
+        QCoreApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
     if (isKeypadDecimal(*event)) {
         // A calculator's keypad decimal key means the decimal point, which
         // is the locale's decimal separator whatever the layout types.
@@ -200,7 +210,7 @@ void AmountBox::contextMenuEvent(QContextMenuEvent *event)
     const QList<QAction *> own = actions();
     if (!own.isEmpty()) {
         menu->addSeparator();
-        menu->addActions(own);
+        addActionsOfItsOwn(*menu, own);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -37,7 +37,8 @@ namespace window {
 ///
 /// A double click selects the whole amount. The context menu is the line
 /// edit's own, showing only keys that work in a box, followed by the box's
-/// actions (QWidget::actions()).
+/// actions (QWidget::actions()), each as an item of the menu's own.
+/// Shift+F10 opens it, as the Menu key does.
 class AmountBox final : public QLineEdit
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "window/AgencyLink.h"
 #include "window/AmountBox.h"
 #include "window/ClickFilter.h"
+#include "window/MenuActions.h"
 #include "window/Outline.h"
 #include "window/PanelCache.h"
 #include "window/Picture.h"
@@ -128,7 +129,8 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
             &Form1::clearSheet);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &Form1::close);
-    // The window's and the boxes' context menus show the window's actions.
+    // The window's and the boxes' context menus show the window's actions,
+    // each menu as items of its own.
     auto *copy = new QAction(QStringLiteral("Tabloyu kopyala"), this);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copy, &QAction::triggered, this, &Form1::copySheet);
@@ -357,7 +359,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     auto *menu = new QMenu(this);
-    menu->addActions(actions());
+    addActionsOfItsOwn(*menu, actions());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -134,6 +134,8 @@ private Q_SLOTS:
     void buttonsArePressedAsClicked_data();
     void buttonsArePressedAsClicked();
     void accessibilityTreeLeavesOutDecoration();
+    void amountIsOneAttributeRun_data();
+    void amountIsOneAttributeRun();
 
     void otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount_data();
     void otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount();
@@ -641,6 +643,55 @@ void TestForm1::accessibilityTreeLeavesOutDecoration()
     QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(form.control(u"Image1"));
     QCOMPARE(logo->role(), QAccessible::Graphic);
     QCOMPARE(logo->text(QAccessible::Name), u"Tovel Ajans"_qs);
+}
+
+void TestForm1::amountIsOneAttributeRun_data()
+{
+    QTest::addColumn<fee::NumberSeparators>("separators");
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1.543,13 in brut") << testing::kTurkish << FeeField::brut << u"1.543,13"_qs;
+    QTest::newRow("2.112,24 in the bold grand total")
+        << testing::kTurkish << FeeField::geneltoplam << u"2.112,24"_qs;
+    QTest::newRow("one digit") << kEnglish << FeeField::net << u"5"_qs;
+}
+
+// A screen reader joins the runs from offset 0 on, each from where the last
+// one ended, and says the line it has joined.
+void TestForm1::amountIsOneAttributeRun()
+{
+    QFETCH(fee::NumberSeparators, separators);
+    QFETCH(FeeField, field);
+    QFETCH(QString, text);
+
+    Form1 form(separators, 15, 15, idleShell);
+    QVERIFY(show(form));
+    form.box(field)->setText(text);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form.box(field));
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QAccessibleTextInterface *amount = box->textInterface();
+    QVERIFY(amount);
+    QCOMPARE(amount->characterCount(), text.size());
+    QCOMPARE(amount->text(0, amount->characterCount()), text);
+
+    for (int offset = 0; offset < text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        amount->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end,
+                 qPrintable(u"%1 lies outside its run %2-%3"_qs.arg(offset).arg(start).arg(end)));
+    }
+    QString joined;
+    for (int offset = 0; offset < text.size();) {
+        int start = -1;
+        int end = -1;
+        amount->attributes(offset, &start, &end);
+        joined += amount->text(std::max(start, offset), end);
+        offset = std::max(end, offset + 1);
+    }
+    QCOMPARE(joined, text);
 }
 
 void TestForm1::otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount_data()

@@ -1,0 +1,25 @@
+#include "window/MenuActions.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace window {
+
+void addActionsOfItsOwn(QMenu &menu, const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        if (action->isSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *own = menu.addAction(action->icon(), action->text());
+        // While the menu is open its window is the active one, and the key
+        // works there as the action's own does everywhere else.
+        own->setShortcut(action->shortcut());
+        own->setShortcutContext(action->shortcutContext());
+        own->setEnabled(action->isEnabled());
+        QObject::connect(own, &QAction::triggered, action, &QAction::trigger);
+    }
+}
+
+} // namespace window
