@@ -1,5 +1,9 @@
 #include "window/SheetText.h"
 
+#include "platform/Fonts.h"
+
+#include <QStringList>
+
 namespace window {
 namespace {
 
@@ -19,20 +23,58 @@ QString shownAmount(const SheetLine &line)
     return line.amount;
 }
 
+// HTML folds a run of blanks into one, and "Ara  toplam" has two: every
+// blank after another becomes a no-break space, which a reader keeps.
+QString cellText(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped();
+    for (qsizetype i = escaped.indexOf(u"  "); i >= 0; i = escaped.indexOf(u"  ", i)) {
+        escaped.replace(i + 1, 1, QStringLiteral("&#160;"));
+    }
+    return escaped;
+}
+
+// The window's own faces, then the generic one: a spreadsheet that takes the
+// table would otherwise show it in its serif default. The style serves
+// browsers and word processors; spreadsheets read only a font element
+// inside each cell.
+struct CellFont
+{
+    QString style;
+    QString face;
+};
+
+CellFont cellFont()
+{
+    QStringList families = platform::fontFamilies(platform::FontFace::tahoma);
+    families.append(QStringLiteral("sans-serif"));
+    QStringList quoted;
+    for (const QString &family : families) {
+        quoted.append(family.contains(u' ') ? u'\'' + family + u'\'' : family);
+    }
+    return {.style = (QStringLiteral("font-family:") + quoted.join(u',')).toHtmlEscaped(),
+            .face = families.join(u',').toHtmlEscaped()};
+}
+
 } // namespace
 
 SheetText sheetText(std::span<const SheetLine> lines)
 {
     SheetText text;
+    const CellFont font = cellFont();
+    const QString fontOpen = QStringLiteral("<font face=\"") + font.face + QStringLiteral("\">");
+    const QString cell = QStringLiteral("<td>") + fontOpen;
+    const QString amountCell = QStringLiteral("<td style=\"text-align:right\">") + fontOpen;
+    const QString cellEnd = QStringLiteral("</font></td>");
     // Without the charset, a program that reads the table may take its
     // Turkish letters for Latin-1.
-    text.html = QStringLiteral("<meta charset=\"utf-8\">\n<table>\n");
+    text.html = QStringLiteral("<meta charset=\"utf-8\">\n<table style=\"") + font.style +
+                QStringLiteral("\">\n");
     for (const SheetLine &line : lines) {
         const QString amount = shownAmount(line);
         text.plain += line.caption + u'\t' + amount + u'\n';
-        text.html += QStringLiteral("<tr><td>") + line.caption.toHtmlEscaped() +
-                     QStringLiteral("</td><td style=\"text-align:right\">") +
-                     amount.toHtmlEscaped() + QStringLiteral("</td></tr>\n");
+        text.html += QStringLiteral("<tr>") + cell + cellText(line.caption) + cellEnd + amountCell +
+                     cellText(amount) + cellEnd + QStringLiteral("</tr>\n");
     }
     text.html += QStringLiteral("</table>\n");
     return text;

@@ -26,7 +26,9 @@ struct SheetText
 {
     /// One "caption<TAB>amount" line for each line of the sheet.
     QString plain;
-    /// A table of two columns, caption and amount, for programs that take tables.
+    /// A table of two columns, caption and amount, for programs that take
+    /// tables, in the window's sans-serif faces and with every blank of a
+    /// text kept (the second of two blanks is a no-break space).
     QString html;
 };
 
