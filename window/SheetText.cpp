@@ -1,9 +1,5 @@
 #include "window/SheetText.h"
 
-#include "platform/Fonts.h"
-
-#include <QStringList>
-
 namespace window {
 namespace {
 
@@ -34,34 +30,30 @@ QString cellText(const QString &text)
     return escaped;
 }
 
-// The window's own faces, then the generic one: a spreadsheet that takes the
-// table would otherwise show it in its serif default. The style serves
-// browsers and word processors; spreadsheets read only a font element
-// inside each cell.
+// The face the window draws in, then the generic one: a spreadsheet that
+// takes the table would otherwise show it in its serif default. The style
+// serves browsers and word processors; spreadsheets read only a font
+// element inside each cell.
 struct CellFont
 {
     QString style;
     QString face;
 };
 
-CellFont cellFont()
+CellFont cellFont(const QString &family)
 {
-    QStringList families = platform::fontFamilies(platform::FontFace::tahoma);
-    families.append(QStringLiteral("sans-serif"));
-    QStringList quoted;
-    for (const QString &family : families) {
-        quoted.append(family.contains(u' ') ? u'\'' + family + u'\'' : family);
-    }
-    return {.style = (QStringLiteral("font-family:") + quoted.join(u',')).toHtmlEscaped(),
-            .face = families.join(u',').toHtmlEscaped()};
+    const QString generic = QStringLiteral("sans-serif");
+    const QString quoted = family.contains(u' ') ? u'\'' + family + u'\'' : family;
+    return {.style = (QStringLiteral("font-family:") + quoted + u',' + generic).toHtmlEscaped(),
+            .face = (family + u',' + generic).toHtmlEscaped()};
 }
 
 } // namespace
 
-SheetText sheetText(std::span<const SheetLine> lines)
+SheetText sheetText(std::span<const SheetLine> lines, const QString &family)
 {
     SheetText text;
-    const CellFont font = cellFont();
+    const CellFont font = cellFont(family);
     const QString fontOpen = QStringLiteral("<font face=\"") + font.face + QStringLiteral("\">");
     const QString cell = QStringLiteral("<td>") + fontOpen;
     const QString amountCell = QStringLiteral("<td style=\"text-align:right\">") + fontOpen;

@@ -29,7 +29,7 @@ namespace {
 // faces, the amount on the right.
 QString tableRow(const QString &caption, const QString &amount)
 {
-    const QString face = u"<font face=\"Tahoma,Liberation Sans,DejaVu Sans,sans-serif\">"_qs;
+    const QString face = u"<font face=\"Liberation Sans,sans-serif\">"_qs;
     return u"<tr><td>"_qs + face + caption + u"</font></td><td style=\"text-align:right\">"_qs +
            face + amount + u"</font></td></tr>\n"_qs;
 }
@@ -72,11 +72,12 @@ void TestSheetText::linesBecomeTextAndTable()
     QFETCH(QString, plain);
     QFETCH(QString, rows);
 
-    const SheetText text = sheetText(lines);
+    const SheetText text = sheetText(lines, u"Liberation Sans"_qs);
     QCOMPARE(text.plain, plain);
-    QCOMPARE(text.html, u"<meta charset=\"utf-8\">\n<table style=\"font-family:Tahoma,"
-                        "'Liberation Sans','DejaVu Sans',sans-serif\">\n"_qs +
-                            rows + u"</table>\n"_qs);
+    QCOMPARE(
+        text.html,
+        u"<meta charset=\"utf-8\">\n<table style=\"font-family:'Liberation Sans',sans-serif\">\n"_qs +
+            rows + u"</table>\n"_qs);
 
     // Rendered as HTML is, each caption reads as the window shows it,
     // every blank of it kept. (toPlainText gives no-break spaces as blanks.)
