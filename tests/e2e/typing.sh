@@ -98,13 +98,15 @@ text_pixels() {
 }
 
 # The clipboard's text/plain, and the cells of its text/html table joined
-# as "caption<TAB>amount" lines.
+# as "caption<TAB>amount" lines, each cell's text as it renders: the markup
+# around it dropped, a run of blanks shown as one and a no-break space as
+# a blank.
 clipboard_plain() {
     xclip -o -selection clipboard -t text/plain 2>/dev/null
 }
 clipboard_table() {
-    xclip -o -selection clipboard -t text/html 2>/dev/null | tr -d '\n' |
-        grep -o '<td[^>]*>[^<]*</td>' | sed 's/<[^>]*>//g' | paste - -
+    xclip -o -selection clipboard -t text/html 2>/dev/null | tr -d '\n' | sed 's|</td>|\n|g' |
+        sed -n 's/.*<td[^>]*>//p' | sed 's/<[^>]*>//g; s/  */ /g; s/&#160;/ /g' | paste - -
 }
 clipboard_holds() {
     [[ $(clipboard_plain) == "$1" && $(clipboard_table) == "$1" ]]
