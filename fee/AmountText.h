@@ -53,15 +53,18 @@ std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &
 /// nothing when it stands for none. Blanks around it go (a spreadsheet
 /// cell's line break, a web page's no-break space); one of `currencyMarkers`
 /// before the amount (after its sign, if any) or after it goes, with or
-/// without a blank beside it; and where the locale groups with a full stop,
-/// a comma or a blank, a no-break space (U+00A0, U+202F) between two digits
-/// becomes the locale's group separator. What is left must read with
-/// `ReadAmount`, so a text of two lines or with other letters stands for no
-/// amount.
+/// without a blank beside it, a marker of ASCII letters (TL, an ISO code)
+/// in any case and any other (₺, $) only as it is; and where the locale
+/// groups with a full stop, a comma or a blank, a blank or a no-break space
+/// (U+00A0, U+202F) before a group of three digits becomes the locale's
+/// group separator. What is left must read with `ReadAmount`, so a text of
+/// two lines, of two amounts or with other letters stands for no amount.
 ///
 ///     PastedAmount("1.234,56\r\n", {",", "."}, {})         // "1.234,56"
 ///     PastedAmount("$1,234.56", {".", ","}, markers)        // "1,234.56"
 ///     PastedAmount("1\u00a0234,56 TL", {",", "."}, markers) // "1.234,56"
+///     PastedAmount("1 234,56 tl", {",", "."}, markers)      // "1.234,56"
+///     PastedAmount("12 34,5", {",", "."}, markers)          // nullopt
 ///     PastedAmount("12 elma", {",", "."}, markers)          // nullopt
 ///
 /// where `markers` holds "$", "TL" and the like.

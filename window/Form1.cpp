@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -285,7 +286,10 @@ void Form1::copySheet() const
         lines.push_back(
             {.caption = caption->text(), .amount = amount->text(), .state = amount->mark()});
     }
-    const SheetText text = sheetText(lines);
+    // The family the captions are really drawn in, of those the window asks for.
+    const QString family =
+        QFontInfo(control(layout::captionOf(fee::FeeField::net))->font()).family();
+    const SheetText text = sheetText(lines, family);
     auto copied = std::make_unique<QMimeData>();
     copied->setText(text.plain);
     copied->setHtml(text.html);

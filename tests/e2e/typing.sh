@@ -98,13 +98,15 @@ text_pixels() {
 }
 
 # The clipboard's text/plain, and the cells of its text/html table joined
-# as "caption<TAB>amount" lines.
+# as "caption<TAB>amount" lines, each cell's text as it renders: the markup
+# around it dropped, a run of blanks shown as one and a no-break space as
+# a blank.
 clipboard_plain() {
     xclip -o -selection clipboard -t text/plain 2>/dev/null
 }
 clipboard_table() {
-    xclip -o -selection clipboard -t text/html 2>/dev/null | tr -d '\n' |
-        grep -o '<td[^>]*>[^<]*</td>' | sed 's/<[^>]*>//g' | paste - -
+    xclip -o -selection clipboard -t text/html 2>/dev/null | tr -d '\n' | sed 's|</td>|\n|g' |
+        sed -n 's/.*<td[^>]*>//p' | sed 's/<[^>]*>//g; s/  */ /g; s/&#160;/ /g' | paste - -
 }
 clipboard_holds() {
     [[ $(clipboard_plain) == "$1" && $(clipboard_table) == "$1" ]]
@@ -295,9 +297,24 @@ if [[ $desktop == tr ]]; then
     row "no-break spaces between the digit groups pasted with the middle button" \
         "copy:\u00a01\u00a0234,56\u202f middle:net" \
         "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "TL in lower case pasted with shift+insert" \
+        "copy:1.234,56\x20tl click:net key:shift+Insert" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "the ISO code in lower case pasted with shift+insert" \
+        "copy:1.234,56\x20try click:net key:shift+Insert" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
+    row "a plain blank between the digit groups pasted with shift+insert" \
+        "copy:1\x20234,56 click:net key:shift+Insert mark:net:off" \
+        "1.234,56|1.543,20|308,64|246,91|1.790,11|322,22|2.112,33"
     row "two lines pasted stay as they came, marked" \
         "copy:1.234,56\n7,89 click:net key:shift+Insert mark:net:on" \
         "1.234,56\n7,89||||||"
+    row "a plain blank before a group of two stays as it came, marked" \
+        "copy:12\x2034,5 click:net key:shift+Insert mark:net:on" \
+        "12 34,5||||||"
+    row "two amounts side by side stay as they came, marked" \
+        "copy:12,50\x203,40 click:net key:shift+Insert mark:net:on" \
+        "12,50 3,40||||||"
     row "an amount with words after it stays as it came, marked" \
         "copy:12\x20elma menu:net key:p mark:net:on" \
         "12 elma||||||"
@@ -352,6 +369,9 @@ else
         "1,234.56|1,543.20|308.64|246.91|1,790.11|322.22|2,112.33"
     row "a no-break space between the digit groups pasted with the middle button" \
         "copy:1\u00a0234.56 middle:net" \
+        "1,234.56|1,543.20|308.64|246.91|1,790.11|322.22|2,112.33"
+    row "a plain blank between the digit groups pasted with shift+insert" \
+        "copy:1\x20234.56 click:net key:shift+Insert" \
         "1,234.56|1,543.20|308.64|246.91|1,790.11|322.22|2,112.33"
     row "another currency's code stays as it came, marked" \
         "copy:EUR\x2012 menu:net key:p mark:net:on" \

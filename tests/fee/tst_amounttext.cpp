@@ -40,6 +40,9 @@ NumberSeparators separatorsNamed(const QByteArray &name)
     if (name == "two-character") {
         return {",-", "."};
     }
+    if (name == "br") {
+        return {",", "."};
+    }
     if (name == "fr") {
         // French groups with a narrow no-break space, three bytes in UTF-8.
         return {",", "\u202f"};
@@ -64,6 +67,10 @@ std::vector<std::string> markersNamed(const QByteArray &name)
     }
     if (name == "fr") {
         return {"\u20ac", "EUR", "TL", "\u20ba"};
+    }
+    if (name == "br") {
+        // A symbol with a letter in it.
+        return {"R$", "BRL", "TL", "\u20ba"};
     }
     return {"$", "USD", "TL", "\u20ba"};
 }
@@ -465,6 +472,20 @@ void TestAmountText::pastedAmount_data()
     QTest::newRow("a no-break space stands for french's own narrow one")
         << QByteArray("fr") << u"1\u00a0234,56 €"_qs << u"1\u202f234,56"_qs;
     QTest::newRow("an amount is kept as it came") << en << u"1,000"_qs << u"1,000"_qs;
+    QTest::newRow("TL in lower case") << tr << u"1.234,56 tl"_qs << u"1.234,56"_qs;
+    QTest::newRow("the ISO code in lower case") << tr << u"1.234,56 try"_qs << u"1.234,56"_qs;
+    QTest::newRow("TL in mixed case before the amount, after a sign")
+        << tr << u"-Tl1.234,56"_qs << u"-1.234,56"_qs;
+    QTest::newRow("the ISO code in lower case in english")
+        << en << u"usd 1,234.56"_qs << u"1,234.56"_qs;
+    QTest::newRow("a symbol with a letter in it, as it is")
+        << QByteArray("br") << u"R$ 1.234,56"_qs << u"1.234,56"_qs;
+    QTest::newRow("plain blanks group the thousands")
+        << tr << u"1 234 567,89"_qs << u"1.234.567,89"_qs;
+    QTest::newRow("a plain blank groups the thousands, TL after")
+        << tr << u"1 234,56 TL"_qs << u"1.234,56"_qs;
+    QTest::newRow("a plain blank groups the thousands in english")
+        << en << u"1 234.56"_qs << u"1,234.56"_qs;
 
     QTest::newRow("two lines of amounts") << tr << u"1.234,56\n7,89"_qs << QString();
     QTest::newRow("words after the amount") << tr << u"1.234,56 elma"_qs << QString();
@@ -476,6 +497,16 @@ void TestAmountText::pastedAmount_data()
     QTest::newRow("a no-break space where it is no group separator")
         << QByteArray("ar") << u"1\u00a0234"_qs << QString();
     QTest::newRow("a zero-width space is no blank") << en << u"\u200b12"_qs << QString();
+    QTest::newRow("a symbol with a letter in it, in another case")
+        << QByteArray("br") << u"r$ 1.234,56"_qs << QString();
+    QTest::newRow("a plain blank before a group of two") << tr << u"12 34,5"_qs << QString();
+    QTest::newRow("a plain blank before a group of four") << tr << u"1 2345"_qs << QString();
+    QTest::newRow("a plain blank before a lone digit") << tr << u"1 234 5"_qs << QString();
+    QTest::newRow("a plain blank among the decimals") << tr << u"1.234,5 6"_qs << QString();
+    QTest::newRow("two amounts side by side") << tr << u"12,50 3,40"_qs << QString();
+    QTest::newRow("two amounts side by side in english") << en << u"12.50 3.40"_qs << QString();
+    QTest::newRow("a plain blank where it is no group separator")
+        << QByteArray("ar") << u"1 234"_qs << QString();
 }
 
 void TestAmountText::pastedAmount()

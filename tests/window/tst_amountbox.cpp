@@ -667,7 +667,18 @@ void TestAmountBox::pastedAmountsAreReadHoweverPasted_data()
          u"1,234.56 USD"_qs, u"1,234.56"_qs);
     read("a no-break space groups the thousands in english, from the menu", english, Paste::menu,
          u"1\u00a0234.56"_qs, u"1,234.56"_qs);
+    read("TL in lower case, from the keyboard", turkish, Paste::keyboard, u"1.234,56 tl"_qs,
+         amount);
+    read("the ISO code in lower case, from the menu", turkish, Paste::menu, u"1.234,56 try"_qs,
+         amount);
+    read("plain blanks group the thousands, with the middle button", turkish, Paste::middleButton,
+         u"1 234,56"_qs, amount);
+    read("a plain blank groups the thousands in english, from the keyboard", english,
+         Paste::keyboard, u"1 234.56"_qs, u"1,234.56"_qs);
     refused("two lines, from the menu", turkish, Paste::menu, u"1.234,56\n7,89"_qs);
+    refused("a plain blank before a group of two, from the keyboard", turkish, Paste::keyboard,
+            u"12 34,5"_qs);
+    refused("two amounts side by side, from the menu", turkish, Paste::menu, u"12,50 3,40"_qs);
     refused("words after the amount, from the keyboard", turkish, Paste::keyboard,
             u"1.234,56 elma"_qs);
     refused("another currency's code, with the middle button", english, Paste::middleButton,

@@ -74,7 +74,7 @@ QString lookOf(const QWidget *control, const QByteArray &aspect)
 }
 
 // The rows of the table in `html` as Qt's HTML reader takes them,
-// "caption<TAB>amount" each; blanks run together as HTML has them.
+// "caption<TAB>amount" each, a no-break space read as the blank it shows.
 QStringList tableRows(const QString &html)
 {
     QTextDocument document;
@@ -91,7 +91,7 @@ QStringList tableRows(const QString &html)
                 const QTextTableCell cell = table->cellAt(row, column);
                 QTextCursor cursor = cell.firstCursorPosition();
                 cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-                cells << cursor.selectedText();
+                cells << cursor.selectedText().replace(QChar::Nbsp, u' ');
             }
             rows << cells.join(u'\t');
         }
@@ -869,7 +869,7 @@ void TestForm1::sheetIsCopiedAsShown()
     // The same lines as a table of two columns.
     const QStringList rows = tableRows(QGuiApplication::clipboard()->mimeData()->html());
     QCOMPARE(rows.size(), 7);
-    QCOMPARE(rows.join(u'\n'), plain.trimmed().replace(u"  "_qs, u" "_qs));
+    QCOMPARE(rows.join(u'\n'), plain.trimmed());
     // Copying changes nothing in the window.
     QCOMPARE(texts(form), before);
 }

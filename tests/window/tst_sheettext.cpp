@@ -3,6 +3,7 @@
 #include "window/SheetText.h"
 
 #include <QTest>
+#include <QTextDocument>
 
 #include <vector>
 
@@ -22,6 +23,19 @@ private Q_SLOTS:
     void linesBecomeTextAndTable();
 };
 
+namespace {
+
+// A row of the table as a reader takes it: each cell in the window's
+// faces, the amount on the right.
+QString tableRow(const QString &caption, const QString &amount)
+{
+    const QString face = u"<font face=\"Liberation Sans,sans-serif\">"_qs;
+    return u"<tr><td>"_qs + face + caption + u"</font></td><td style=\"text-align:right\">"_qs +
+           face + amount + u"</font></td></tr>\n"_qs;
+}
+
+} // namespace
+
 void TestSheetText::linesBecomeTextAndTable_data()
 {
     QTest::addColumn<std::vector<SheetLine>>("lines");
@@ -34,21 +48,21 @@ void TestSheetText::linesBecomeTextAndTable_data()
                                   {u"Ara  toplam"_qs, u"1.812,50"_qs},
                                   {u"Kdv"_qs, QString()}}
         << u"Net\t1.250\nAra  toplam\t1.812,50\nKdv\t\n"_qs
-        << u"<tr><td>Net</td><td style=\"text-align:right\">1.250</td></tr>\n"
-           "<tr><td>Ara  toplam</td><td style=\"text-align:right\">1.812,50</td></tr>\n"
-           "<tr><td>Kdv</td><td style=\"text-align:right\"></td></tr>\n"_qs;
+        << tableRow(u"Net"_qs, u"1.250"_qs) + tableRow(u"Ara &#160;toplam"_qs, u"1.812,50"_qs) +
+               tableRow(u"Kdv"_qs, QString());
     QTest::newRow("stale and unreadable amounts are not handed on")
         << std::vector<SheetLine>{{u"Net"_qs, u"12.5"_qs, State::unreadable},
                                   {u"Brut"_qs, u"15,00"_qs, State::stale},
                                   {u"Stopaj"_qs, QString(), State::stale}}
         << u"Net\tokunamadı\nBrut\tgüncel değil\nStopaj\t\n"_qs
-        << u"<tr><td>Net</td><td style=\"text-align:right\">okunamadı</td></tr>\n"
-           "<tr><td>Brut</td><td style=\"text-align:right\">güncel değil</td></tr>\n"
-           "<tr><td>Stopaj</td><td style=\"text-align:right\"></td></tr>\n"_qs;
+        << tableRow(u"Net"_qs, u"okunamadı"_qs) + tableRow(u"Brut"_qs, u"güncel değil"_qs) +
+               tableRow(u"Stopaj"_qs, QString());
     QTest::newRow("the table escapes its texts")
         << std::vector<SheetLine>{{u"A & <b>"_qs, u"\"1\" < 2"_qs}} << u"A & <b>\t\"1\" < 2\n"_qs
-        << u"<tr><td>A &amp; &lt;b&gt;</td>"
-           "<td style=\"text-align:right\">&quot;1&quot; &lt; 2</td></tr>\n"_qs;
+        << tableRow(u"A &amp; &lt;b&gt;"_qs, u"&quot;1&quot; &lt; 2"_qs);
+    QTest::newRow("three blanks in a row are kept, and one alone")
+        << std::vector<SheetLine>{{u"a   b c"_qs, u"1"_qs}} << u"a   b c\t1\n"_qs
+        << tableRow(u"a &#160; b c"_qs, u"1"_qs);
     QTest::newRow("no lines") << std::vector<SheetLine>{} << QString() << QString();
 }
 
@@ -58,10 +72,22 @@ void TestSheetText::linesBecomeTextAndTable()
     QFETCH(QString, plain);
     QFETCH(QString, rows);
 
-    const SheetText text = sheetText(lines);
+    const SheetText text = sheetText(lines, u"Liberation Sans"_qs);
     QCOMPARE(text.plain, plain);
-    QCOMPARE(text.html, u"<meta charset=\"utf-8\">\n<table>\n"_qs + rows + u"</table>\n"_qs);
+    QCOMPARE(
+        text.html,
+        u"<meta charset=\"utf-8\">\n<table style=\"font-family:'Liberation Sans',sans-serif\">\n"_qs +
+            rows + u"</table>\n"_qs);
+
+    // Rendered as HTML is, each caption reads as the window shows it,
+    // every blank of it kept. (toPlainText gives no-break spaces as blanks.)
+    QTextDocument rendered;
+    rendered.setHtml(text.html);
+    const QStringList cells = rendered.toPlainText().split(u'\n');
+    for (const SheetLine &line : lines) {
+        QVERIFY2(cells.contains(line.caption), qPrintable(rendered.toPlainText()));
+    }
 }
 
-QTEST_APPLESS_MAIN(TestSheetText)
+QTEST_MAIN(TestSheetText)
 #include "tst_sheettext.moc"
