@@ -5,6 +5,7 @@
 #include "window/Form1.h"
 
 #include "LockHolder.h"
+#include "RefuseForm1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -168,32 +169,9 @@ void TestModule1::startsOnceTheOtherCopyIsKilled()
     QTRY_VERIFY(form.isNull());
 }
 
-namespace {
-
-// Takes every Form1 off the screen as soon as it is shown, as a window
-// system that refuses the window would.
-class RefuseForm1 : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *form = qobject_cast<Form1 *>(watched)) {
-                form->hide();
-            }
-        }
-        return false;
-    }
-};
-
-} // namespace
-
 void TestModule1::aWindowThatCannotBeShownGivesBackTheLock()
 {
-    RefuseForm1 refuse;
+    testing::RefuseForm1 refuse;
     qApp->installEventFilter(&refuse);
     const Module1::Started started = Module1::Main();
     qApp->removeEventFilter(&refuse);
