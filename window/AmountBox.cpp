@@ -242,8 +242,7 @@ void AmountBox::onEdited()
         m_undoBound.edited(*this, before);
     }
     m_shown = this->text();
-    updateMarks();
-    Q_EMIT amountEdited(reads());
+    Q_EMIT amountEdited(updateMarks());
 }
 
 void AmountBox::onChanged()
@@ -285,19 +284,17 @@ bool AmountBox::cleanPaste(const QString &before)
     return true;
 }
 
-bool AmountBox::reads() const
+// Tells whether the text reads as an amount; the marks then say so.
+bool AmountBox::updateMarks()
 {
-    return fee::ReadAmount(text().toStdString(), m_locale.separators).has_value();
-}
-
-void AmountBox::updateMarks()
-{
-    const bool unreadable = !text().isEmpty() && !reads();
-    if (unreadable == m_unreadable) {
-        return;
+    const QString shown = text();
+    const bool reads = fee::ReadAmount(shown.toStdString(), m_locale.separators).has_value();
+    const bool unreadable = !shown.isEmpty() && !reads;
+    if (unreadable != m_unreadable) {
+        m_unreadable = unreadable;
+        showMarks();
     }
-    m_unreadable = unreadable;
-    showMarks();
+    return reads;
 }
 
 // Both marks change the same colour and description; each look starts from

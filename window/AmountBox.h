@@ -71,8 +71,7 @@ private:
     void onEdited();
     void onChanged();
     bool cleanPaste(const QString &before);
-    bool reads() const;
-    void updateMarks();
+    bool updateMarks();
     void showMarks();
 
     fee::AmountLocale m_locale;

@@ -27,11 +27,11 @@ class AmountBox;
 ///
 /// Typing filters each character, and every change the user makes to a
 /// box's text derives the sheet from that box; the eraser or Escape clears
-/// the boxes; the "X" or Ctrl+Q closes the
-/// window; a left press on the bare background moves it. While the edited
-/// box holds no amount (empty, or a text that does not read), the six
-/// others are shown as out of date, those that hold a text. Ctrl+Shift+C, or "Tabloyu kopyala" in
-/// the boxes' and the background's context menus, copies the whole sheet.
+/// the boxes; the "X" or Ctrl+Q closes the window; a left press on the bare
+/// background moves it. While the edited box holds no amount (empty, or a
+/// text that does not read), those of the six others that hold a text are
+/// shown as out of date. Ctrl+Shift+C, or "Tabloyu kopyala" in the boxes'
+/// and the background's context menus, copies the whole sheet.
 ///
 ///     Form1 form(platform::amountLocale(), 15, 15, shell);
 ///     form.show(); // 265 × 337 pixels, the focus in net

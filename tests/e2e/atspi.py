@@ -4,6 +4,8 @@ reader does.
 
     atspi.py tree PID          checks the program's accessibility tree
     atspi.py texts PID         prints the seven boxes' texts, one a line
+    atspi.py descriptions PID  prints the seven boxes' descriptions, one a line
+    atspi.py labels PID        prints the names of PID's labels, one a line
     atspi.py focused PID       prints the name of the object with the focus
     atspi.py press PID NAME    runs the press action of the button NAME
     atspi.py menu PID          prints "ready", then waits up to 15 s for a
@@ -115,6 +117,9 @@ def main():
     elif command == "descriptions":
         for box in boxes(app):
             print(box.description)
+    elif command == "labels":
+        for node in of_role(descendants(app), pyatspi.ROLE_LABEL):
+            print(node.name)
     elif command == "focused":
         for node in descendants(app):
             if node.getState().contains(pyatspi.STATE_FOCUSED):

@@ -251,6 +251,12 @@ echo "Shift+F10 opens Brut's menu: $(heard_since "$mark" | paste -sd '|')"
 xdotool key shift+Tab
 quiet
 
+# The utterances, with their times, on standard input that say "Tutar
+# okunamadı" within 2 s of the time $1.
+unreadable_heard_within_2s() {
+    LC_ALL=C awk -v typed="$1" '$1 >= typed && $1 <= typed + 2 && /Tutar okunamadı/'
+}
+
 # An amount that does not read, heard as it happens.
 xdotool key Escape
 wait_for all_empty ||
@@ -263,7 +269,7 @@ typed=$(date +%s.%N)
 xdotool type 5
 sleep 2.5
 heard=$(tail -n +"$((mark + 1))" "$spoken")
-on_time=$(LC_ALL=C awk -v typed="$typed" '$1 >= typed && $1 <= typed + 2 && /Tutar okunamadı/' <<<"$heard")
+on_time=$(unreadable_heard_within_2s "$typed" <<<"$heard")
 [[ -n $on_time ]] ||
     fail_heard "within 2 s of typing 12.5 Orca did not say Tutar okunamadı: $(paste -sd '|' <<<"$heard")"
 ! grep -q "Güncel değil" <<<"$heard" ||
@@ -288,8 +294,7 @@ typed=$(date +%s.%N)
 xdotool type 5
 sleep 2.5
 heard=$(tail -n +"$((mark + 1))" "$spoken")
-LC_ALL=C awk -v typed="$typed" '$1 >= typed && $1 <= typed + 2 && /Tutar okunamadı/' <<<"$heard" |
-    grep -q . ||
+unreadable_heard_within_2s "$typed" <<<"$heard" | grep -q . ||
     fail_heard "12.5005 was not heard as Tutar okunamadı: $(paste -sd '|' <<<"$heard")"
 echo "12.5005 is heard again: $(cut -d' ' -f2- <<<"$heard" | paste -sd '|')"
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Started without the descriptors, the address space, the data or the stack
-# a start needs, the program says which limit stops it in one line on stderr and ends with
-# status 1: no trap, no core dump, no blame on the display, no hang. With
-# limits that leave enough, it opens its window.
+# a start needs, the program says which limit stops it in one line on
+# stderr and ends with status 1: no trap, no core dump, no blame on the
+# display, no hang. With limits that leave enough, it opens its window.
 #
 #   few-resources.sh PROGRAM
 program=$1

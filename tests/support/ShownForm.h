@@ -11,6 +11,8 @@
 #include "FakeShellExecute.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -39,6 +41,14 @@ inline std::unique_ptr<window::Form1> shownForm(const QLocale &locale)
         std::make_unique<window::Form1>(platform::amountLocale(locale), 15, 15, idleShell());
     form->show();
     return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;
+}
+
+/// Puts `text` on the clipboard and pastes it into `box` with Shift+Insert,
+/// the keyboard's paste, a key that types no character.
+inline void pasteFromTheKeyboard(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Insert, QString(), Qt::ShiftModifier);
 }
 
 /// Pastes the clipboard into `box` through its own context menu, opened

@@ -41,16 +41,10 @@ const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
 
 const QString unreadable = u"Tutar okunamadı"_qs;
 
+using testing::pasteFromTheKeyboard;
 using testing::pasteThroughContextMenu;
 using testing::shownForm;
 using testing::texts;
-
-// Shift+Insert: the keyboard's paste, a key that types no character.
-void pasteFromTheKeyboard(QLineEdit *box, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Insert, QString(), Qt::ShiftModifier);
-}
 
 // The line edit's own menu labels, without their keys, as Qt has them in
 // the language installed.

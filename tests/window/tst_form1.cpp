@@ -6,6 +6,7 @@
 #include "FakeShellExecute.h"
 #include "FormPlaces.h"
 #include "SheetCases.h"
+#include "ShownForm.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -838,14 +839,12 @@ void TestForm1::sheetIsCopiedAsShown()
     QVERIFY(show(form));
     typedIntoNet.simulate(form.box(FeeField::net));
     for (const QString &paste : pastes) {
-        QWidget *into = form.control(paste.section(u' ', 0, 0));
+        auto *into = qobject_cast<QLineEdit *>(form.control(paste.section(u' ', 0, 0)));
         into->setFocus();
         QTest::keyClick(into, Qt::Key_End);
         QTest::keyClick(into, Qt::Key_Home, Qt::ShiftModifier);
-        QGuiApplication::clipboard()->setText(paste.section(u' ', 1));
-        // Shift+Insert, the keyboard's paste, types no character.
-        QTest::sendKeyEvent(QTest::Click, into, Qt::Key_Insert, QString(), Qt::ShiftModifier);
-        QCOMPARE(qobject_cast<QLineEdit *>(into)->text(), paste.section(u' ', 1));
+        testing::pasteFromTheKeyboard(into, paste.section(u' ', 1));
+        QCOMPARE(into->text(), paste.section(u' ', 1));
     }
     const QStringList before = texts(form);
     QGuiApplication::clipboard()->setText(u"99"_qs);
