@@ -31,9 +31,17 @@ struct Step
     Formula formula;
 };
 
-using Chain = std::array<Step, 6>;
+/// The six steps that follow an edit of `field`, in order.
+struct Chain
+{
+    FeeField field; ///< the field whose edit runs the chain
+    std::array<Step, 6> steps;
 
-/// The six steps that follow an edit of `edited`, in order.
+    constexpr auto begin() const { return steps.begin(); }
+    constexpr auto end() const { return steps.end(); }
+};
+
+/// The chain of `edited`.
 const Chain &ChainFor(FeeField edited);
 
 } // namespace fee::detail

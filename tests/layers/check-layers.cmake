@@ -48,3 +48,71 @@ foreach(from RANGE ${last})
     endif()
   endforeach()
 endforeach()
+
+# A quoted include is looked for beside the including file before the
+# include folders, and any include folder can be climbed out of, so a
+# header named by a path that climbs (..) or starts at the root reaches
+# every layer's headers whatever the folders say: "../window/Agency.h" from
+# fee/ compiles. An include names its header from a layer's root
+# ("window/Agency.h") or beside the file, and one that does not is refused.
+# Sets `refused` to the includes of `file` that name a header otherwise.
+function(escaping_includes file)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+  set(found)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]")
+      set(path ${CMAKE_MATCH_1})
+      if(path MATCHES "^/" OR path MATCHES "(^|/)\\.\\.(/|$)")
+        list(APPEND found "${path}")
+      endif()
+    endif()
+  endforeach()
+  set(refused "${found}" PARENT_SCOPE)
+endfunction()
+
+# The probe: a fee source beside a window folder, reaching it by each kind
+# of climbing path. It compiles with fee's flags, which is why the sources
+# are read at all; the reading must refuse every one of its includes.
+set(tree ${WORK}/tree)
+file(REMOVE_RECURSE ${tree})
+file(MAKE_DIRECTORY ${tree}/fee)
+file(CREATE_LINK ${source}/window ${tree}/window SYMBOLIC)
+set(climbing "../window/Agency.h;<../window/window/Agency.h>;${source}/window/Agency.h")
+set(probe ${tree}/fee/climbs.cpp)
+file(WRITE ${probe} "")
+foreach(path IN LISTS climbing)
+  if(path MATCHES "^<")
+    file(APPEND ${probe} "#include ${path}\n")
+  else()
+    file(APPEND ${probe} "#include \"${path}\"\n")
+  endif()
+endforeach()
+set(flags ${options})
+foreach(dir IN LISTS fee_includes)
+  list(APPEND flags -I${dir})
+endforeach()
+execute_process(COMMAND ${compiler} ${flags} -fsyntax-only ${probe}
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0)
+  message(STATUS "fee includes window/Agency.h by climbing paths: compiles")
+else()
+  message(STATUS "fee includes window/Agency.h by climbing paths: does not compile here:\n${output}")
+endif()
+escaping_includes(${probe})
+list(TRANSFORM climbing REPLACE "^<(.*)>$" "\\1")
+if(refused STREQUAL climbing)
+  message(STATUS "fee includes window/Agency.h by climbing paths: refused")
+else()
+  message(SEND_ERROR "of the climbing includes ${climbing}, only \"${refused}\" are refused")
+endif()
+
+foreach(layer IN LISTS layers)
+  file(GLOB_RECURSE sources ${source}/${layer}/*.h ${source}/${layer}/*.cpp)
+  foreach(file IN LISTS sources)
+    escaping_includes(${file})
+    foreach(path IN LISTS refused)
+      file(RELATIVE_PATH name ${source} ${file})
+      message(SEND_ERROR "${name} includes \"${path}\": name the header from its layer's folder")
+    endforeach()
+  endforeach()
+endforeach()
