@@ -114,7 +114,8 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
     const std::vector<const layout::Control *> stops =
         boxesBy([](const layout::Control &control) { return control.tabIndex; });
     for (std::size_t i = 1; i < stops.size(); ++i) {
-        setTabOrder(control(stops[i - 1]->name), control(stops[i]->name));
+        setTabOrder(control(layout::ControlName(*stops[i - 1])),
+                    control(layout::ControlName(*stops[i])));
     }
 
     connect(new ClickFilter(control(u"Image6")), &ClickFilter::clicked, this, &Form1::clearSheet);
@@ -153,7 +154,7 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
 
 QFont Form1::boxFont(int twipsPerPixelY)
 {
-    return fontOf(layout::kControls[layout::indexOf(u"net")].font, twipsPerPixelY);
+    return fontOf(layout::ControlName(u"net").row().font, twipsPerPixelY);
 }
 
 QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecute &shell)
@@ -250,9 +251,9 @@ QLineEdit *Form1::box(fee::FeeField field) const
     return m_boxes[fee::fieldIndex(field)];
 }
 
-QWidget *Form1::control(QStringView name) const
+QWidget *Form1::control(layout::ControlName name) const
 {
-    return m_controls[layout::indexOf(name)];
+    return m_controls[name.index()];
 }
 
 void Form1::deriveFrom(fee::FeeField edited, bool reads)

@@ -59,8 +59,8 @@ public:
     /// The box of `field`.
     QLineEdit *box(fee::FeeField field) const;
 
-    /// The control named `name` in the layout ("net", "Label9(2)", "Image6").
-    QWidget *control(QStringView name) const;
+    /// The control named `name` in the layout (u"net", u"Label9(2)", u"Image6").
+    QWidget *control(layout::ControlName name) const;
 
     /// Writes "" into the seven boxes in tab order, and nothing else: no
     /// recalculation follows and the focus stays where it is. No box is out

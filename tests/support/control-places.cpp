@@ -52,7 +52,7 @@ int main(int argc, char **argv)
 
     printPlace(u"Form1", QRect(QPoint(0, 0), form.size()));
     for (const layout::Control &control : layout::kControls) {
-        printPlace(control.name, form.control(control.name)->geometry());
+        printPlace(control.name, form.control(layout::ControlName(control))->geometry());
     }
     return 0;
 }

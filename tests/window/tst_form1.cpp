@@ -51,6 +51,17 @@ testing::FakeShellExecute idleShell;
     return QTest::qWaitForWindowExposed(&form);
 }
 
+// The control a row names in words, found by the name the window gives it.
+// A row that names no control ends the run.
+QWidget *named(const Form1 &form, const QString &name)
+{
+    auto *control = form.findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    if (control == nullptr) {
+        qFatal("no control is named %s", qPrintable(name));
+    }
+    return control;
+}
+
 QPoint centreOf(const QWidget *control)
 {
     return control->geometry().center();
@@ -361,10 +372,10 @@ void TestForm1::onlyTheBackgroundMovesTheWindow()
     form.move(100, 100);
     QVERIFY(show(form));
     const QPoint at = control.isEmpty() ? testing::backgroundAboveTheBanner(form).center()
-                                        : centreOf(form.control(control));
+                                        : centreOf(named(form, control));
     QCOMPARE(form.childAt(at) == nullptr, control.isEmpty());
     if (!control.isEmpty()) {
-        QCOMPARE(form.childAt(at), form.control(control));
+        QCOMPARE(form.childAt(at), named(form, control));
     }
 
     const QPoint start = form.pos();
@@ -465,8 +476,8 @@ void TestForm1::earlierControlsAreDrawnOverLaterOnes()
     QVERIFY(show(form));
     for (std::size_t upper = 0; upper < layout::kControlCount; ++upper) {
         for (std::size_t lower = upper + 1; lower < layout::kControlCount; ++lower) {
-            const QWidget *top = form.control(layout::kControls[upper].name);
-            const QWidget *bottom = form.control(layout::kControls[lower].name);
+            const QWidget *top = form.control(layout::ControlName(layout::kControls[upper]));
+            const QWidget *bottom = form.control(layout::ControlName(layout::kControls[lower]));
             const QRect overlap = top->geometry() & bottom->geometry();
             if (overlap.isEmpty()) {
                 continue;
@@ -499,7 +510,7 @@ void TestForm1::captionsFitBesideTheirBoxes()
     for (const int twipsPerPixel : {15, 12}) {
         Form1 form(kEnglish, twipsPerPixel, twipsPerPixel, idleShell);
         QVERIFY(show(form));
-        const auto *label = static_cast<QLabel *>(form.control(caption));
+        const auto *label = static_cast<QLabel *>(named(form, caption));
         const QFontMetrics metrics(label->font());
         QVERIFY(label->width() >= metrics.horizontalAdvance(label->text()));
         QVERIFY(label->height() >= metrics.height());
@@ -535,7 +546,7 @@ void TestForm1::controlsLookAsLaidOut()
     QFETCH(QString, look);
 
     Form1 form(kEnglish, 15, 15, idleShell);
-    QCOMPARE(lookOf(form.control(control), aspect), look);
+    QCOMPARE(lookOf(named(form, control), aspect), look);
 }
 
 void TestForm1::controlsHaveAccessibleNames_data()
@@ -560,7 +571,7 @@ void TestForm1::controlsHaveAccessibleNames()
     QFETCH(QString, name);
 
     Form1 form(kEnglish, 15, 15, idleShell);
-    QCOMPARE(form.control(control)->accessibleName(), name);
+    QCOMPARE(named(form, control)->accessibleName(), name);
 }
 
 void TestForm1::shortcutsActFromAnyBox_data()
@@ -606,7 +617,7 @@ void TestForm1::buttonsArePressedAsClicked()
     Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
     QTest::keyClicks(form.box(FeeField::net), u"100"_qs);
-    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.control(control));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(named(form, control));
     QVERIFY(button);
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), name);
@@ -839,7 +850,7 @@ void TestForm1::sheetIsCopiedAsShown()
     QVERIFY(show(form));
     typedIntoNet.simulate(form.box(FeeField::net));
     for (const QString &paste : pastes) {
-        auto *into = qobject_cast<QLineEdit *>(form.control(paste.section(u' ', 0, 0)));
+        auto *into = qobject_cast<QLineEdit *>(named(form, paste.section(u' ', 0, 0)));
         into->setFocus();
         QTest::keyClick(into, Qt::Key_End);
         QTest::keyClick(into, Qt::Key_Home, Qt::ShiftModifier);
@@ -851,12 +862,12 @@ void TestForm1::sheetIsCopiedAsShown()
 
     const QString box = copy.section(u' ', -1);
     if (copy.startsWith(u"ctrl+shift+c"_qs)) {
-        QWidget *focus = form.control(box);
+        QWidget *focus = named(form, box);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     } else {
         const QPoint at =
-            copy.startsWith(u"the menu"_qs) ? centreOf(form.control(box)) : QPoint(150, 15);
+            copy.startsWith(u"the menu"_qs) ? centreOf(named(form, box)) : QPoint(150, 15);
         QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, at);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         QWidget *menu = QApplication::activePopupWidget();
