@@ -27,10 +27,7 @@ kill -0 "$second" 2>/dev/null || fail "the second copy ended before its message 
 
 xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers Return
-ended_within "$second" || fail "the second copy did not end when its message box was closed with Return"
-status=0
-wait "$second" || status=$?
-[[ $status -eq 0 ]] || fail "the second copy ended with status $status"
+ends_well "$second" "the second copy, its message box closed with Return,"
 
 kill -0 "$first" 2>/dev/null || fail "the first copy ended when the second started"
 [[ -n $(window_of "$first") ]] || fail "the first copy's window went away"
@@ -56,9 +53,5 @@ while ((${EPOCHREALTIME/./} - third_started < 1000000)); do
     sleep 0.05
 done
 kill -0 "$third" 2>/dev/null || fail "the new start ended by itself"
-click_control "$third_window" Label13
-ended_within "$third" || fail "the new start did not end when its X was clicked"
-status=0
-wait "$third" || status=$?
-[[ $status -eq 0 ]] || fail "the new start ended with status $status"
+close_with_x "$third_window" "$third"
 echo "the second copy was refused with its message, and a killed copy did not block the next start"

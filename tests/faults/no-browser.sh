@@ -18,16 +18,10 @@ visible_windows() {
     xdotool search --onlyvisible --maxdepth 1 '' 2>/dev/null | sort
 }
 
-PATH=$session/handler:/usr/bin:/bin start_copy "with-handler.log"
-pid=$last_pid
-wait_for calculator_of "$pid" || fail "no calculator window"
-window=$(window_of "$pid")
-click_control "$window" Label10
-wait_for test -s "$session/opened" || fail "the click on the link reached no handler"
-[[ $(cat "$session/opened") == http://tovelajans.example ]] ||
-    fail "the link opened $(cat "$session/opened")"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+open_link with-handler.log
+[[ $opened == http://tovelajans.example ]] || fail "the link opened $opened"
+kill "$last_pid"
+wait "$last_pid" 2>/dev/null || true
 
 PATH=$session/empty start_copy "without-handler.log"
 pid=$last_pid

@@ -20,20 +20,13 @@ for kind in program document; do
     else
         echo "planted" >"$folder/http:/tovelajans.example"
     fi
-    rm -f "$session/opened"
     cd "$folder"
-    PATH=$session/handler:/usr/bin:/bin start_copy "$kind.log"
+    open_link "$kind.log"
     cd "$session"
-    pid=$last_pid
-    wait_for calculator_of "$pid" || fail "$kind: no calculator window"
-    window=$(window_of "$pid")
-    click_control "$window" Label10
-    wait_for test -s "$session/opened" || fail "$kind: the click on the link reached no opener"
-    [[ $(cat "$session/opened") == http://tovelajans.example ]] ||
-        fail "$kind: the opener was handed $(cat "$session/opened")"
+    [[ $opened == http://tovelajans.example ]] || fail "$kind: the opener was handed $opened"
     sleep 0.5
     [[ ! -e $session/planted-ran ]] || fail "$kind: the click started the planted program"
-    kill "$pid"
-    ended_within "$pid" || fail "$kind: the program did not end"
+    kill "$last_pid"
+    ended_within "$last_pid" || fail "$kind: the program did not end"
 done
 echo "the link handed its address to the opener and started nothing planted"

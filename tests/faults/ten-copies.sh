@@ -57,18 +57,11 @@ wait_for census || fail "$wrong"
 for entry in "${boxes[@]}"; do
     pid=${entry%%:*}
     xdotool windowfocus --sync "${entry#*:}" key --clearmodifiers Return
-    ended_within "$pid" || fail "copy $pid did not end when its message box was closed"
-    status=0
-    wait "$pid" || status=$?
-    [[ $status -eq 0 ]] || fail "copy $pid ended with status $status"
+    ends_well "$pid" "copy $pid, its message box closed,"
 done
 
 kill -0 "$calculator_pid" 2>/dev/null || fail "the copy with the window ended"
 [[ $(windows_of "$calculator_pid") == "$calculator" ]] || fail "the calculator window went away"
 
-click_control "$calculator" Label13
-ended_within "$calculator_pid" || fail "the window's X did not end the program"
-status=0
-wait "$calculator_pid" || status=$?
-[[ $status -eq 0 ]] || fail "the copy with the window ended with status $status"
+close_with_x "$calculator" "$calculator_pid"
 echo "one window and nine message boxes; all ten copies ended with status 0"

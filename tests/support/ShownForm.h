@@ -30,6 +30,13 @@ inline FakeShellExecute &idleShell()
     return shell;
 }
 
+/// Shows `form` and tells whether it was exposed.
+[[nodiscard]] inline bool show(QWidget &form)
+{
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
+
 /// Form1 shown with `locale`'s separators and currency marks, `locale` also
 /// made the default, as the user's locale is the whole program's; null
 /// if the window was never exposed.
@@ -39,8 +46,7 @@ inline std::unique_ptr<window::Form1> shownForm(const QLocale &locale)
     window::installAccessibility();
     auto form =
         std::make_unique<window::Form1>(platform::amountLocale(locale), 15, 15, idleShell());
-    form->show();
-    return QTest::qWaitForWindowExposed(form.get()) ? std::move(form) : nullptr;
+    return show(*form) ? std::move(form) : nullptr;
 }
 
 /// Puts `text` on the clipboard and pastes it into `box` with Shift+Insert,

@@ -37,6 +37,14 @@
 #   stand_in_opener           no_desktop_opener, and $session/handler/xdg-open,
 #                             which writes the address it is handed into
 #                             $session/opened
+#   open_link LOG [ENV...]    starts $program with the stand-in opener first on
+#                             PATH and ENV, waits for the calculator, clicks its
+#                             link and waits for the opener: what it was handed
+#                             in $opened, the copy's pid in $last_pid, its window
+#                             in $last_window; fails if any of it does not come
+#   ends_well PID WHAT        waits for PID to end; fails unless it ends, with
+#                             status 0 (WHAT names it in the failure)
+#   close_with_x WINDOW PID   clicks the window's "X"; ends_well PID
 #
 # The controls' places come from the window itself through the build's
 # control-places tool, named by TOVEL_CONTROL_PLACES (tovel_add_test sets it).
@@ -233,6 +241,30 @@ stand_in_opener() {
 printf '%s\n' "\$@" > "$session/opened"
 EOF
     chmod +x "$session/handler/xdg-open"
+}
+
+open_link() {
+    local log=$1
+    shift
+    rm -f "$session/opened"
+    start_copy "$log" PATH="$session/handler:/usr/bin:/bin" "$@"
+    wait_for calculator_of "$last_pid" || fail "$log: no calculator window"
+    last_window=$(window_of "$last_pid")
+    click_control "$last_window" Label10
+    wait_for test -s "$session/opened" || fail "$log: the click on the link reached no opener"
+    opened=$(cat "$session/opened")
+}
+
+ends_well() {
+    local status=0
+    ended_within "$1" || fail "$2 did not end"
+    wait "$1" || status=$?
+    [[ $status -eq 0 ]] || fail "$2 ended with status $status"
+}
+
+close_with_x() {
+    click_control "$1" Label13
+    ends_well "$2" "copy $2, its X clicked,"
 }
 
 # Run rather than sourced: the launcher.

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using fee::FeeField;
 using window::Form1;
@@ -41,15 +42,10 @@ namespace {
 using testing::kEnglish;
 using testing::texts;
 
-// The shell behind the link of every window whose link the test leaves alone.
-testing::FakeShellExecute idleShell;
+using testing::show;
 
-// Shows the window and tells whether it was exposed.
-[[nodiscard]] bool show(Form1 &form)
-{
-    form.show();
-    return QTest::qWaitForWindowExposed(&form);
-}
+// The shell behind the link of every window whose link the test leaves alone.
+testing::FakeShellExecute &idleShell = testing::idleShell();
 
 // The control a row names in words, found by the name the window gives it.
 // A row that names no control ends the run.
@@ -60,6 +56,38 @@ QWidget *named(const Form1 &form, const QString &name)
         qFatal("no control is named %s", qPrintable(name));
     }
     return control;
+}
+
+// The box a user takes for `caption`'s: the one box at the right of the one
+// label that shows the caption, level with it. Null unless there is exactly
+// one of each.
+QLineEdit *boxBeside(const QWidget &form, const QString &caption)
+{
+    const QLabel *label = nullptr;
+    for (const QLabel *candidate : form.findChildren<const QLabel *>()) {
+        if (candidate->text() == caption) {
+            if (label != nullptr) {
+                return nullptr;
+            }
+            label = candidate;
+        }
+    }
+    if (label == nullptr) {
+        return nullptr;
+    }
+    const QRect at = label->geometry();
+    QLineEdit *beside = nullptr;
+    for (QLineEdit *box : form.findChildren<QLineEdit *>()) {
+        const QRect place = box->geometry();
+        if (place.left() > at.right() && place.top() <= at.center().y() &&
+            at.center().y() <= place.bottom()) {
+            if (beside != nullptr) {
+                return nullptr;
+            }
+            beside = box;
+        }
+    }
+    return beside;
 }
 
 QPoint centreOf(const QWidget *control)
@@ -137,6 +165,8 @@ private Q_SLOTS:
     void earlierControlsAreDrawnOverLaterOnes();
     void captionsFitBesideTheirBoxes_data();
     void captionsFitBesideTheirBoxes();
+    void eachBoxIsTheFieldItsCaptionSays_data();
+    void eachBoxIsTheFieldItsCaptionSays();
     void controlsLookAsLaidOut_data();
     void controlsLookAsLaidOut();
     void controlsHaveAccessibleNames_data();
@@ -517,6 +547,59 @@ void TestForm1::captionsFitBesideTheirBoxes()
         QVERIFY(label->geometry().right() < form.box(field)->geometry().left());
         const QRect box = form.box(field)->geometry();
         QVERIFY(label->geometry().top() >= box.top() && label->geometry().bottom() <= box.bottom());
+    }
+}
+
+// The window as a user reads it, caption by caption, apart from the layout
+// table: the box beside each caption has the field's name, is the sheet's box
+// of that field, and typing the field's amount of the sheet of 100 into it
+// gives the rest of that sheet beside the other captions.
+void TestForm1::eachBoxIsTheFieldItsCaptionSays_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("net") << u"Net"_qs << u"net"_qs << FeeField::net << u"100"_qs;
+    QTest::newRow("brut") << u"Brut"_qs << u"brut"_qs << FeeField::brut << u"125"_qs;
+    QTest::newRow("stopaj") << u"Stopaj"_qs << u"stopaj"_qs << FeeField::stopaj << u"25"_qs;
+    QTest::newRow("ajans") << u"Ajans servisi"_qs << u"ajans"_qs << FeeField::ajans << u"20"_qs;
+    QTest::newRow("toplam") << u"Ara  toplam"_qs << u"toplam"_qs << FeeField::toplam << u"145"_qs;
+    QTest::newRow("kdv") << u"Kdv"_qs << u"kdv"_qs << FeeField::kdv << u"26.1"_qs;
+    QTest::newRow("geneltoplam") << u"GEN.TOPLAM"_qs << u"geneltoplam"_qs << FeeField::geneltoplam
+                                 << u"171.1"_qs;
+}
+
+void TestForm1::eachBoxIsTheFieldItsCaptionSays()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(FeeField, field);
+    QFETCH(QString, typed);
+
+    Form1 form(kEnglish, 15, 15, idleShell);
+    QVERIFY(show(form));
+    QLineEdit *box = boxBeside(form, caption);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->objectName(), name);
+    QVERIFY(box == form.box(field));
+
+    box->setFocus();
+    QTest::keyClicks(box, typed);
+    const std::array<std::pair<QString, QString>, fee::kFieldCount> sheetOfHundred{{
+        {u"Net"_qs, u"100.00"_qs},
+        {u"Brut"_qs, u"125.00"_qs},
+        {u"Stopaj"_qs, u"25.00"_qs},
+        {u"Ajans servisi"_qs, u"20.00"_qs},
+        {u"Ara  toplam"_qs, u"145.00"_qs},
+        {u"Kdv"_qs, u"26.10"_qs},
+        {u"GEN.TOPLAM"_qs, u"171.10"_qs},
+    }};
+    for (const auto &[other, amount] : sheetOfHundred) {
+        const QLineEdit *shown = boxBeside(form, other);
+        QVERIFY2(shown != nullptr, qPrintable(other));
+        QCOMPARE(shown->text(), other == caption ? typed : amount);
     }
 }
 
