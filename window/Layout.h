@@ -98,16 +98,12 @@ inline constexpr std::size_t kControlCount = 26;
 extern const Form kForm;
 
 inline constexpr Font kFormFont{.face = platform::FontFace::tahoma, .points = 8.25, .bold = true};
-inline constexpr Font kBoxFont{
-    .face = platform::FontFace::msSansSerif, .points = 8.25, .bold = false};
+inline constexpr Font kBoxFont{.face = platform::FontFace::msSansSerif, .points = 8.25};
 inline constexpr Font kGrandTotalFont{
     .face = platform::FontFace::msSansSerif, .points = 9.75, .bold = true};
-inline constexpr Font kContactFont{
-    .face = platform::FontFace::tahoma, .points = 8.25, .bold = false};
-inline constexpr Font kAddressFont{
-    .face = platform::FontFace::tahoma, .points = 6.75, .bold = false};
-inline constexpr Font kBannerFont{
-    .face = platform::FontFace::tahoma, .points = 14.25, .bold = false};
+inline constexpr Font kContactFont{.face = platform::FontFace::tahoma, .points = 8.25};
+inline constexpr Font kAddressFont{.face = platform::FontFace::tahoma, .points = 6.75};
+inline constexpr Font kBannerFont{.face = platform::FontFace::tahoma, .points = 14.25};
 
 /// The controls in the order in which the window stores them, which is their
 /// drawing order from the top down: an earlier control is drawn over a later
@@ -224,8 +220,9 @@ constexpr std::size_t indexOf(QStringView name)
 class ControlName
 {
 public:
+    // Implicit, so that a call reads control(u"Label13").
     template <std::size_t N>
-    consteval ControlName(const char16_t (&name)[N]) // NOLINT(google-explicit-constructor)
+    consteval ControlName(const char16_t (&name)[N])
         : m_index(detail::indexOf(QStringView(name, N - 1)))
     {}
 
