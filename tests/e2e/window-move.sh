@@ -93,6 +93,8 @@ wait_for is_at "$to_left" "$to_top" ||
 if [[ $manager == none ]]; then
     xdotool key shift+F10
     wait_for windows_are 2 || fail "Shift+F10 opened no menu"
+    # The menu takes the mouse just after it maps.
+    sleep 0.3
     xdotool mouseup 1
     xdotool key Escape
     wait_for windows_are 1 || fail "Escape did not close the menu"
