@@ -1,11 +1,18 @@
+#include "window/Form1.h"
 #include "window/Outline.h"
 
 #include "platform/WindowShape.h"
 
+#include "FakeShellExecute.h"
+#include "SheetCases.h"
+
+#include <QGuiApplication>
+#include <QImage>
 #include <QTest>
 
 #include <xcb/xproto.h>
 
+#include <functional>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<bool>)
@@ -23,7 +30,46 @@ private Q_SLOTS:
     void cornersAreRounded();
     void onlyAServerWithTheShapeExtensionCutsIt_data();
     void onlyAServerWithTheShapeExtensionCutsIt();
+    void windowIsCutAndPaintedInItsOwnPixels_data();
+    void windowIsCutAndPaintedInItsOwnPixels();
 };
+
+namespace {
+
+using Profile = QList<int>;
+
+// How many pixels the outline leaves out at the left end of each of the
+// first 25 rows, the top-left corner's profile; empty if the four corners
+// do not mirror each other. `in` tells whether a pixel is inside.
+Profile cornerProfile(QSize size, const std::function<bool(int, int)> &in)
+{
+    const int right = size.width() - 1;
+    const int bottom = size.height() - 1;
+    Profile profile;
+    for (int y = 0; y < 25; ++y) {
+        int inset = 0;
+        while (inset < size.width() / 2 && !in(inset, y)) {
+            ++inset;
+        }
+        for (int x = 0; x <= inset && x < size.width() / 2; ++x) {
+            const bool inside = x == inset;
+            if (in(right - x, y) != inside || in(x, bottom - y) != inside ||
+                in(right - x, bottom - y) != inside) {
+                return {};
+            }
+        }
+        profile << inset;
+    }
+    return profile;
+}
+
+// A quarter of the 40-pixel ellipse that cuts the window's corners in the
+// pixels of its surface: the first row keeps 16 pixels out, and the edge is
+// straight from row 16 on.
+const Profile kDeviceCorner{16, 12, 10, 9, 7, 6, 5, 4, 4, 3, 2, 2, 1,
+                            1,  1,  1,  0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+} // namespace
 
 void TestOutline::sizeFromTwips_data()
 {
@@ -112,5 +158,54 @@ void TestOutline::onlyAServerWithTheShapeExtensionCutsIt()
     QCOMPARE(platform::shapeExtensionPresent(present ? &answer : nullptr), cut);
 }
 
-QTEST_APPLESS_MAIN(TestOutline)
+// Where the window system takes a mask (offscreen, Wayland), it is in
+// logical pixels and cut by an ellipse of half as many of them at a ratio
+// of 2; the background is painted in the surface's own pixels, so that its
+// corners are the 40-pixel ellipse's at every ratio. tst_outline_scaled runs
+// the suite at a ratio of 2.
+void TestOutline::windowIsCutAndPaintedInItsOwnPixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("surface");
+    QTest::addColumn<Profile>("maskCorner");
+
+    QTest::newRow("at a device pixel ratio of 1") << 1.0 << QSize(265, 337) << kDeviceCorner;
+    QTest::newRow("at a device pixel ratio of 2")
+        << 2.0 << QSize(530, 674)
+        << Profile{7, 5, 3, 2, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+void TestOutline::windowIsCutAndPaintedInItsOwnPixels()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, surface);
+    QFETCH(Profile, maskCorner);
+
+    if (qGuiApp->devicePixelRatio() != ratio) {
+        QSKIP("the suite runs at another device pixel ratio");
+    }
+    testing::FakeShellExecute shell;
+    window::Form1 form(testing::kEnglish, 15, 15, shell);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.devicePixelRatioF(), ratio);
+    QCOMPARE(form.size(), QSize(265, 337));
+
+    const QRegion mask = form.mask();
+    QCOMPARE(mask.boundingRect(), QRect(QPoint(0, 0), form.size()));
+    QCOMPARE(
+        cornerProfile(form.size(), [&mask](int x, int y) { return mask.contains(QPoint(x, y)); }),
+        maskCorner);
+
+    const QImage picture = form.grab().toImage();
+    QCOMPARE(picture.size(), surface);
+    QCOMPARE(
+        cornerProfile(surface,
+                      [&picture](int x, int y) { return picture.pixelColor(x, y).alpha() != 0; }),
+        kDeviceCorner);
+    // Inside the cut, the background itself.
+    QCOMPARE(picture.pixelColor(kDeviceCorner.front(), 0), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestOutline)
 #include "tst_outline.moc"

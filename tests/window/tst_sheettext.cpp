@@ -1,9 +1,23 @@
 // The sheet as it is copied out: its lines as plain text and as a table.
 
+#include "window/Form1.h"
 #include "window/SheetText.h"
 
+#include "FakeShellExecute.h"
+#include "SheetCases.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <vector>
 
@@ -21,6 +35,7 @@ class TestSheetText : public QObject
 private Q_SLOTS:
     void linesBecomeTextAndTable_data();
     void linesBecomeTextAndTable();
+    void copiedTableNamesTheFamilyDrawn();
 };
 
 namespace {
@@ -87,6 +102,54 @@ void TestSheetText::linesBecomeTextAndTable()
     for (const SheetLine &line : lines) {
         QVERIFY2(cells.contains(line.caption), qPrintable(rendered.toPlainText()));
     }
+}
+
+namespace {
+
+// The family whose glyphs draw `text` in `font`: what fontconfig put in
+// place of a face that is not installed.
+QString drawnFamily(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.front().rawFont().familyName();
+}
+
+} // namespace
+
+// On a desktop without the face the captions ask for, the table names the
+// one they are drawn in: a spreadsheet given the missing name would fall
+// back to its own default, a serif.
+void TestSheetText::copiedTableNamesTheFamilyDrawn()
+{
+    const QString missing = u"Tahoma"_qs;
+    if (QFontDatabase::families().contains(missing, Qt::CaseInsensitive)) {
+        QSKIP("Tahoma is installed here");
+    }
+    testing::FakeShellExecute shell;
+    window::Form1 form(testing::kEnglish, 15, 15, shell);
+    auto *caption = static_cast<QLabel *>(form.control(u"Label1"));
+    QFont font = caption->font();
+    font.setFamilies({missing});
+    caption->setFont(font);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QString drawn = drawnFamily(caption->text(), caption->font());
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY(drawn != missing);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.box(fee::FeeField::net), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    const QRegularExpressionMatch face =
+        QRegularExpression(u"<font face=\"([^\"]*)\">"_qs).match(html);
+    QVERIFY2(face.hasMatch(), qPrintable(html));
+    QCOMPARE(face.captured(1), drawn.toHtmlEscaped() + u",sans-serif"_qs);
 }
 
 QTEST_MAIN(TestSheetText)
