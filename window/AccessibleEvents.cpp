@@ -48,7 +48,9 @@ void passOn(QAccessibleEvent *event)
     }
     // The toolkit hands an event to the platform's bridge only while no
     // handler is installed; whatever is installed now (ours, or one put in
-    // front of it) is put back once the bridge has it.
+    // front of it) is put back once the bridge has it. An event raised while
+    // the bridge sends would reach it unsorted, but the bridge changes no
+    // box's text.
     const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(installed);

@@ -75,9 +75,10 @@ private Q_SLOTS:
     void aToolReadsWhatAnUntoldBoxHolds();
 
 private:
-    std::unique_ptr<Form1> shownForm()
+    std::unique_ptr<Form1> shownForm(const QLocale &locale = QLocale(QLocale::English,
+                                                                     QLocale::UnitedStates))
     {
-        auto form = testing::shownForm(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto form = testing::shownForm(locale);
         if (form != nullptr) {
             // Typing into a window that is not active would be nothing a user does.
             QApplication::setActiveWindow(form.get());
@@ -103,20 +104,25 @@ void TestAccessibleEvents::init()
 
 void TestAccessibleEvents::aKeyTellsOnlyItsOwnBox_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<FeeField>("typedInto");
-    QTest::newRow("net") << FeeField::net;
-    QTest::newRow("brut") << FeeField::brut;
-    QTest::newRow("stopaj") << FeeField::stopaj;
-    QTest::newRow("ajans") << FeeField::ajans;
-    QTest::newRow("toplam") << FeeField::toplam;
-    QTest::newRow("kdv") << FeeField::kdv;
-    QTest::newRow("geneltoplam") << FeeField::geneltoplam;
+    const std::array<std::pair<const char *, QLocale>, 2> desktops{
+        std::pair{"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+        std::pair{"Turkish", QLocale(QLocale::Turkish, QLocale::Turkey)}};
+    const std::array<const char *, kFields.size()> names{"net",    "brut", "stopaj",     "ajans",
+                                                         "toplam", "kdv",  "geneltoplam"};
+    for (const auto &[desktop, locale] : desktops) {
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            QTest::addRow("%s, %s desktop", names[i], desktop) << locale << kFields[i];
+        }
+    }
 }
 
 void TestAccessibleEvents::aKeyTellsOnlyItsOwnBox()
 {
+    QFETCH(QLocale, locale);
     QFETCH(FeeField, typedInto);
-    const std::unique_ptr<Form1> form = shownForm();
+    const std::unique_ptr<Form1> form = shownForm(locale);
     QVERIFY(form != nullptr);
     QLineEdit *typed = form->box(typedInto);
     typed->setFocus();
