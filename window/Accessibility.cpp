@@ -1,5 +1,6 @@
 #include "window/Accessibility.h"
 
+#include "window/AccessibleEvents.h"
 #include "window/AgencyLink.h"
 #include "window/AmountAccessible.h"
 #include "window/AmountBox.h"
@@ -194,6 +195,7 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
 void installAccessibility()
 {
     QAccessible::installFactory(accessibleOf);
+    installAccessibleEvents();
 }
 
 } // namespace window
