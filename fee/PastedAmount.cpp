@@ -32,7 +32,8 @@ bool hasDecimalPart(std::string_view text, std::string_view decimal)
     return at != std::string_view::npos && at + decimal.size() < text.size();
 }
 
-// The blank or locale's group separator that `rest` starts with, or "".
+// The blank, or the locale's group separator, that `rest` starts with; ""
+// where there is none.
 std::string_view groupMarkAt(std::string_view rest, std::string_view group)
 {
     for (const std::string_view blank : kGroupBlanks) {
@@ -44,12 +45,13 @@ std::string_view groupMarkAt(std::string_view rest, std::string_view group)
 }
 
 // The text with the blanks between its digit groups written as the locale's
-// group separator, or nothing where they may part two numbers instead.
+// group separator, or nothing where they may part two numbers or group a
+// second way.
 // ReadAmount then refuses a group separator anywhere but before a group of
 // three, and after a first group of zeros, so "12 34,5", "0 100" and two
 // amounts side by side ("12,50 3,40") stay unread. A text groups one way
-// only: "1 234.567" on a Turkish desktop could be 1.234,567 or two numbers,
-// never 1.234.567. A plain blank groups only in a text that carries its
+// only: "1 234.567" on a Turkish desktop could be 1234,567 written the
+// English way or two numbers, never 1.234.567. A plain blank groups only in a text that carries its
 // decimal part, since "100 200" is as often two numbers as one; a no-break
 // space is put there by a program that groups, and nobody parts two numbers
 // with one.
