@@ -324,6 +324,12 @@ if [[ $desktop == tr ]]; then
     row "a blank beside the full stop that groups stays as it came, marked" \
         "copy:1\x20234.567 click:net key:shift+Insert mark:net:on" \
         "1 234.567||||||"
+    row "two numbers a blank apart with TL after stay as they came, marked" \
+        "copy:25\x20100\x20TL menu:net key:p mark:net:on" \
+        "25 100 TL||||||"
+    row "a zero group beside a blank stays as it came, marked" \
+        "copy:0.123\x20456 middle:net mark:net:on" \
+        "0.123 456||||||"
     # The others keep the sheet of the 0 typed first, out of date.
     row "thousands typed after a zero integer part are marked" \
         "click:net type:0.250 mark:net:on grey:brut:on" \
@@ -400,6 +406,12 @@ else
     row "two numbers a blank apart stay as they came, marked" \
         "copy:100\x20200 click:net key:shift+Insert mark:net:on" \
         "100 200||||||"
+    row "a no-break space beside the comma that groups stays as it came, marked" \
+        "copy:1\u00a0234,567\x20USD click:net key:shift+Insert mark:net:on" \
+        "1\u00a0234,567 USD||||||"
+    row "a zero group beside a blank stays as it came, marked" \
+        "copy:0,123\x20456 middle:net mark:net:on" \
+        "0,123 456||||||"
     # The others keep the sheet of the 0 typed first, out of date.
     row "thousands typed after a zero integer part are marked" \
         "click:net type:0,100 mark:net:on grey:brut:on" \
