@@ -42,11 +42,13 @@ std::size_t LongestAmountLength(const NumberSeparators &separators);
 /// Accepted: blanks around the number (any white space, line breaks and
 /// no-break spaces among it), one leading sign, decimal digits with
 /// at most one decimal separator, and group separators only where the
-/// locale's grouping by three puts them. Refused: an empty text, a lone
-/// separator, exponents, hex, "inf" and "nan", digits of other scripts,
-/// trailing rubbish, numbers past the range of a double, and any text longer
-/// than the longest that `FormatAmount` writes. Every text that
-/// `FormatAmount` writes reads back as the value it shows.
+/// locale's grouping by three puts them, after a first group that is not all
+/// zeros ("0.250" is no amount on a Turkish desktop, where "0,250" is a
+/// quarter). Refused: an empty text, a lone separator, exponents, hex, "inf"
+/// and "nan", digits of other scripts, trailing rubbish, numbers past the
+/// range of a double, and any text longer than the longest that
+/// `FormatAmount` writes. Every text that `FormatAmount` writes reads back
+/// as the value it shows.
 std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &separators);
 
 /// The amount text that a text pasted from another program stands for, or
@@ -57,14 +59,23 @@ std::optional<double> ReadAmount(std::string_view text, const NumberSeparators &
 /// in any case and any other (₺, $) only as it is; and where the locale
 /// groups with a full stop, a comma or a blank, a blank or a no-break space
 /// (U+00A0, U+202F) before a group of three digits becomes the locale's
-/// group separator. What is left must read with `ReadAmount`, so a text of
+/// group separator. A text groups one way only, never with a blank beside
+/// the locale's own separator, and a plain blank only in a text with a
+/// decimal part. What is left must read with `ReadAmount`, so a text of
 /// two lines, of two amounts or with other letters stands for no amount.
+/// A text that may mean two amounts stands for none: one whose mark names a
+/// currency written the other way round from the locale (₺, TL and TRY with
+/// a decimal comma; $, USD, £ and GBP with a decimal point) and that reads
+/// as another amount that way, as "₺1.500" does on an English desktop.
 ///
 ///     PastedAmount("1.234,56\r\n", {",", "."}, {})         // "1.234,56"
 ///     PastedAmount("$1,234.56", {".", ","}, markers)        // "1,234.56"
 ///     PastedAmount("1\u00a0234,56 TL", {",", "."}, markers) // "1.234,56"
 ///     PastedAmount("1 234,56 tl", {",", "."}, markers)      // "1.234,56"
 ///     PastedAmount("12 34,5", {",", "."}, markers)          // nullopt
+///     PastedAmount("100 200", {",", "."}, markers)          // nullopt: one number or two
+///     PastedAmount("₺1.500", {".", ","}, markers)           // nullopt: 1500 or 1.5
+///     PastedAmount("₺1,500.00", {".", ","}, markers)        // "1,500.00"
 ///     PastedAmount("12 elma", {",", "."}, markers)          // nullopt
 ///
 /// where `markers` holds "$", "TL" and the like.

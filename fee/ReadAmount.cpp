@@ -52,15 +52,21 @@ struct AmountParts
 
 // The grouped or ungrouped integer part at the front of the text, or false
 // when a group separator stands where grouping by three does not put one: in
-// a locale grouping with the full stop, "12.5" is not 125.
+// a locale grouping with the full stop, "12.5" is not 125. Nor does one
+// follow a first group of zeros: nobody writes thousands after a zero
+// integer part, so "0.250" on a Turkish desktop is a quarter written with
+// the English separator out of habit, and reading it as 250 would make the
+// amount a thousand times what was meant.
 bool readIntegerPart(std::string_view &text, std::string_view group, std::string_view &integer)
 {
     const std::string_view start = text;
-    std::size_t run = digitsAtFront(text).size();
+    const std::string_view first = digitsAtFront(text);
+    const bool firstIsZeros = first.find_first_not_of('0') == std::string_view::npos;
+    std::size_t run = first.size();
     text.remove_prefix(run);
     bool grouped = false;
     while (consume(text, group)) {
-        const bool firstGroupFits = !grouped && run >= 1 && run <= 3;
+        const bool firstGroupFits = !grouped && run >= 1 && run <= 3 && !firstIsZeros;
         if (!(firstGroupFits || (grouped && run == 3))) {
             return false;
         }

@@ -318,6 +318,27 @@ if [[ $desktop == tr ]]; then
     row "an amount with words after it stays as it came, marked" \
         "copy:12\x20elma menu:net key:p mark:net:on" \
         "12 elma||||||"
+    row "two numbers a blank apart stay as they came, marked" \
+        "copy:100\x20200 click:net key:shift+Insert mark:net:on" \
+        "100 200||||||"
+    row "a blank beside the full stop that groups stays as it came, marked" \
+        "copy:1\x20234.567 click:net key:shift+Insert mark:net:on" \
+        "1 234.567||||||"
+    row "two numbers a blank apart with TL after stay as they came, marked" \
+        "copy:25\x20100\x20TL menu:net key:p mark:net:on" \
+        "25 100 TL||||||"
+    row "a zero group beside a blank stays as it came, marked" \
+        "copy:0.123\x20456 middle:net mark:net:on" \
+        "0.123 456||||||"
+    # The others keep the sheet of the 0 typed first, out of date.
+    row "thousands typed after a zero integer part are marked" \
+        "click:net type:0.250 mark:net:on grey:brut:on" \
+        "0.250|,00|,00|,00|,00|,00|,00"
+    row "a quarter typed with a zero integer part" "click:net type:0,250 mark:net:off" \
+        "0,250|,31|,06|,05|,36|,06|,42"
+    row "the lira sign and thousands pasted with shift+insert" \
+        "copy:₺1.500 click:net key:shift+Insert mark:net:off" \
+        "1.500|1.875,00|375,00|300,00|2.175,00|391,50|2.566,50"
     # Cut at 416 characters, the column ends in a carriage return.
     row "a column with empty rows, cut short, stays as the box cut it, marked" \
         "copy:1.234,56\x20TL$(repeated '\r\n' 420)9.999,99\x20TL click:net key:shift+Insert key:Home mark:net:on" \
@@ -373,6 +394,30 @@ else
     row "a plain blank between the digit groups pasted with shift+insert" \
         "copy:1\x20234.56 click:net key:shift+Insert" \
         "1,234.56|1,543.20|308.64|246.91|1,790.11|322.22|2,112.33"
+    row "the lira sign with a turkish amount stays as it came, marked" \
+        "copy:₺1.500 click:net key:shift+Insert mark:net:on" \
+        "₺1.500||||||"
+    row "TL after a turkish amount stays as it came, marked" \
+        "copy:1.500\x20TL menu:net key:p mark:net:on" \
+        "1.500 TL||||||"
+    row "the lira written the english way pasted with shift+insert" \
+        "copy:₺1,500.00 click:net key:shift+Insert mark:net:off" \
+        "1,500.00|1,875.00|375.00|300.00|2,175.00|391.50|2,566.50"
+    row "two numbers a blank apart stay as they came, marked" \
+        "copy:100\x20200 click:net key:shift+Insert mark:net:on" \
+        "100 200||||||"
+    row "a no-break space beside the comma that groups stays as it came, marked" \
+        "copy:1\u00a0234,567\x20USD click:net key:shift+Insert mark:net:on" \
+        "1\u00a0234,567 USD||||||"
+    row "a zero group beside a blank stays as it came, marked" \
+        "copy:0,123\x20456 middle:net mark:net:on" \
+        "0,123 456||||||"
+    # The others keep the sheet of the 0 typed first, out of date.
+    row "thousands typed after a zero integer part are marked" \
+        "click:net type:0,100 mark:net:on grey:brut:on" \
+        "0,100|.00|.00|.00|.00|.00|.00"
+    row "a quarter typed with a zero integer part" "click:net type:0.250 mark:net:off" \
+        "0.250|.31|.06|.05|.36|.06|.42"
     row "another currency's code stays as it came, marked" \
         "copy:EUR\x2012 menu:net key:p mark:net:on" \
         "EUR 12||||||"

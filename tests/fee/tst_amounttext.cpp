@@ -47,6 +47,14 @@ NumberSeparators separatorsNamed(const QByteArray &name)
         // French groups with a narrow no-break space, three bytes in UTF-8.
         return {",", "\u202f"};
     }
+    if (name == "sv") {
+        // Swedish groups with a no-break space; its currency sign is letters.
+        return {",", "\u00a0"};
+    }
+    if (name == "es") {
+        // Argentine Spanish: a decimal comma, and the peso's sign is "$".
+        return {",", "."};
+    }
     if (name == "control-group") {
         // No locale's, but a control code must not pass as a separator.
         return {".", "\x16"};
@@ -71,6 +79,16 @@ std::vector<std::string> markersNamed(const QByteArray &name)
     if (name == "br") {
         // A symbol with a letter in it.
         return {"R$", "BRL", "TL", "\u20ba"};
+    }
+    if (name == "de" || name == "ie") {
+        return {"\u20ac", "EUR", "TL", "\u20ba"};
+    }
+    if (name == "sv") {
+        // A symbol of letters only.
+        return {"kr", "SEK", "TL", "\u20ba"};
+    }
+    if (name == "es") {
+        return {"$", "ARS", "TL", "\u20ba"};
     }
     return {"$", "USD", "TL", "\u20ba"};
 }
@@ -157,7 +175,8 @@ double plainReadAmount(const std::string &text, const NumberSeparators &separato
 }
 
 // A random amount text that ReadAmount accepts: a sign or none, up to
-// fifteen integer digits grouped or not, and up to 22 decimals.
+// fifteen integer digits grouped or not (not after a first group of zeros),
+// and up to 22 decimals.
 std::string randomAmountText(std::mt19937_64 &random, const NumberSeparators &separators)
 {
     const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -170,7 +189,9 @@ std::string randomAmountText(std::mt19937_64 &random, const NumberSeparators &se
         integer = "0";
     }
     std::string text = below(3) == 0 ? "-" : "";
-    const bool grouped = below(2) == 0;
+    // Thousands after a first group of zeros are no amount.
+    const std::size_t firstGroup = integer.size() % 3 == 0 ? 3 : integer.size() % 3;
+    const bool grouped = below(2) == 0 && integer.find_first_not_of('0') < firstGroup;
     for (std::size_t i = 0; i < integer.size(); ++i) {
         if (grouped && i > 0 && (integer.size() - i) % 3 == 0) {
             text += separators.group;
@@ -324,6 +345,12 @@ void TestAmountText::readAmount_data()
     QTest::newRow("turkish grouped") << QByteArray("tr") << "1.250,00" << 1250.0;
     QTest::newRow("turkish missing integer part") << QByteArray("tr") << ",26" << 0.26;
     QTest::newRow("turkish full stop groups thousands") << QByteArray("tr") << "1.250" << 1250.0;
+    QTest::newRow("turkish quarter with a zero integer part")
+        << QByteArray("tr") << "0,250" << 0.25;
+    QTest::newRow("english quarter with a zero integer part")
+        << QByteArray("en") << "0.250" << 0.25;
+    QTest::newRow("a leading zero before a first group that is not zeros")
+        << QByteArray("en") << "01,250" << 1250.0;
     QTest::newRow("french multi-byte group")
         << QByteArray("fr") << QStringLiteral("1\u202f234,5") << 1234.5;
     QTest::newRow("no group separator reads the digits whole")
@@ -385,6 +412,14 @@ void TestAmountText::readAmountFailure_data()
     QTest::newRow("turkish 12.5 is not 125") << QByteArray("tr") << "12.5";
     QTest::newRow("turkish comma in english") << QByteArray("en") << "12,5";
     QTest::newRow("turkish lone comma") << QByteArray("tr") << ",";
+    QTest::newRow("turkish thousands after a zero integer part, typed for a quarter")
+        << QByteArray("tr") << "0.250";
+    QTest::newRow("turkish thousands after two zeros") << QByteArray("tr") << "00.100";
+    QTest::newRow("english thousands after a zero integer part") << QByteArray("en") << "0,100";
+    QTest::newRow("english thousands after two zeros") << QByteArray("en") << "00,100";
+    QTest::newRow("negative thousands after a zero integer part")
+        << QByteArray("en") << "-0,250.00";
+    QTest::newRow("zero grouped") << QByteArray("tr") << "0.000,00";
 
     // Texts a paste can bring, which the key filter never sees.
     QTest::newRow("negative infinity spelled out") << QByteArray("en") << "-Infinity";
@@ -486,6 +521,40 @@ void TestAmountText::pastedAmount_data()
         << tr << u"1 234,56 TL"_qs << u"1.234,56"_qs;
     QTest::newRow("a plain blank groups the thousands in english")
         << en << u"1 234.56"_qs << u"1,234.56"_qs;
+    QTest::newRow("a no-break space groups the thousands without decimals")
+        << tr << u"100\u00a0200"_qs << u"100.200"_qs;
+    QTest::newRow("a no-break space groups the thousands without decimals in english")
+        << en << u"1\u00a0234 USD"_qs << u"1,234"_qs;
+    QTest::newRow("a zero integer part and decimals, one way only")
+        << tr << u"0,250 TL"_qs << u"0,250"_qs;
+    QTest::newRow("the lira written the english way reads as the english desktop does")
+        << en << u"₺1,500.00"_qs << u"1,500.00"_qs;
+    QTest::newRow("lira without separators read the same both ways")
+        << en << u"1500 TL"_qs << u"1500"_qs;
+    QTest::newRow("lira with decimals only read the same both ways")
+        << en << u"₺1.5"_qs << u"1.5"_qs;
+    QTest::newRow("the lira sign on its own desktop") << tr << u"₺1.500"_qs << u"1.500"_qs;
+    QTest::newRow("dollars written as the english desktop writes")
+        << en << u"$1.500"_qs << u"1.500"_qs;
+    QTest::newRow("without a mark the desktop's way holds") << en << u"1.500"_qs << u"1.500"_qs;
+    QTest::newRow("without a mark the turkish desktop's way holds")
+        << tr << u"1,500"_qs << u"1,500"_qs;
+    QTest::newRow("the euro is written both ways: as the german desktop writes")
+        << QByteArray("de") << u"1.500 €"_qs << u"1.500"_qs;
+    QTest::newRow("the euro is written both ways: as the irish desktop writes")
+        << QByteArray("ie") << u"€1.500"_qs << u"1.500"_qs;
+    QTest::newRow("the lira with a no-break space read the same both ways")
+        << QByteArray("fr") << u"₺1\u00a0500"_qs << u"1\u202f500"_qs;
+    QTest::newRow("dollars on a desktop where the dollar sign is the peso's, one way only")
+        << QByteArray("es") << u"$1.500,00"_qs << u"1.500,00"_qs;
+    QTest::newRow("a symbol of letters in lower case")
+        << QByteArray("sv") << u"12,50 kr"_qs << u"12,50"_qs;
+    QTest::newRow("a symbol of letters in upper case")
+        << QByteArray("sv") << u"12,50 KR"_qs << u"12,50"_qs;
+    QTest::newRow("another ISO code in upper case")
+        << QByteArray("sv") << u"SEK 1 234,50"_qs << u"1\u00a0234,50"_qs;
+    QTest::newRow("another ISO code in lower case")
+        << QByteArray("sv") << u"sek 12,50"_qs << u"12,50"_qs;
 
     QTest::newRow("two lines of amounts") << tr << u"1.234,56\n7,89"_qs << QString();
     QTest::newRow("words after the amount") << tr << u"1.234,56 elma"_qs << QString();
@@ -507,6 +576,43 @@ void TestAmountText::pastedAmount_data()
     QTest::newRow("two amounts side by side in english") << en << u"12.50 3.40"_qs << QString();
     QTest::newRow("a plain blank where it is no group separator")
         << QByteArray("ar") << u"1 234"_qs << QString();
+
+    // Two numbers a blank apart, or two ways of grouping in one text.
+    QTest::newRow("two integers a plain blank apart") << tr << u"100 200"_qs << QString();
+    QTest::newRow("two integers a plain blank apart in english")
+        << en << u"100 200"_qs << QString();
+    QTest::newRow("two integers, TL after") << tr << u"25 100 TL"_qs << QString();
+    QTest::newRow("a plain blank before a group of three, no decimal part")
+        << QByteArray("fr") << u"1 234"_qs << QString();
+    QTest::newRow("a decimal separator with no digit after it") << tr << u"1 234,"_qs << QString();
+    QTest::newRow("a zero, a blank and a number") << tr << u"0 100"_qs << QString();
+    QTest::newRow("a zero first group before a no-break space")
+        << tr << u"0\u00a0100,00"_qs << QString();
+    QTest::newRow("a blank beside the turkish group separator")
+        << tr << u"1 234.567"_qs << QString();
+    QTest::newRow("a blank beside the english group separator")
+        << en << u"1 234,567"_qs << QString();
+    QTest::newRow("a no-break space beside the english group separator, USD after")
+        << en << u"1\u00a0234,567 USD"_qs << QString();
+    QTest::newRow("a zero first group beside a blank") << tr << u"0.123 456"_qs << QString();
+    QTest::newRow("a zero first group beside a blank in english")
+        << en << u"0,123 456"_qs << QString();
+    QTest::newRow("a plain blank and a no-break space in one text")
+        << tr << u"1 234\u00a0567,89"_qs << QString();
+    QTest::newRow("thousands after a zero integer part") << tr << u"0.250\n"_qs << QString();
+    QTest::newRow("thousands after a zero integer part in english")
+        << en << u"0,100 USD"_qs << QString();
+
+    // A mark whose currency is written the other way round from the desktop.
+    QTest::newRow("the lira sign on an english desktop, fifteen hundred or one and a half")
+        << en << u"₺1.500"_qs << QString();
+    QTest::newRow("TL on an english desktop, fifteen hundred or one and a half")
+        << en << u"1.500 TL"_qs << QString();
+    QTest::newRow("TL in lower case on an english desktop") << en << u"1.500 tl"_qs << QString();
+    QTest::newRow("the lira sign on an english desktop, one and a half or fifteen hundred")
+        << en << u"₺1,500"_qs << QString();
+    QTest::newRow("dollars on a desktop where the dollar sign is the peso's")
+        << QByteArray("es") << u"$1.500"_qs << QString();
 }
 
 void TestAmountText::pastedAmount()
