@@ -3,6 +3,7 @@
 #include "window/AgencyLink.h"
 #include "window/AmountAccessible.h"
 #include "window/AmountBox.h"
+#include "window/BusFilter.h"
 #include "window/ClickFilter.h"
 #include "window/Form1.h"
 #include "window/Picture.h"
@@ -194,6 +195,7 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
 void installAccessibility()
 {
     QAccessible::installFactory(accessibleOf);
+    installBusFilter();
 }
 
 } // namespace window

@@ -2,8 +2,20 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace window {
+
+namespace {
+
+// What a tool means by -2 as an offset to read around.
+constexpr int kAtCaret = -2;
+// What a tool means by -1 as the end of a range.
+constexpr int kToTheEnd = -1;
+
+} // namespace
 
 AmountAccessible::AmountAccessible(QLineEdit *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
@@ -15,6 +27,39 @@ AmountAccessible::AmountAccessible(QLineEdit *box)
 QLineEdit *AmountAccessible::box() const
 {
     return static_cast<QLineEdit *>(widget());
+}
+
+int AmountAccessible::clamped(int offset) const
+{
+    return std::clamp(offset, 0, characterCount());
+}
+
+AmountAccessible::Range AmountAccessible::clamped(int startOffset, int endOffset) const
+{
+    const int start = clamped(startOffset);
+    const int end = endOffset == kToTheEnd ? characterCount() : clamped(endOffset);
+    return {start, std::max(start, end)};
+}
+
+// The offset a tool reads around: -2 is the caret, -1 the end.
+int AmountAccessible::atOffset(int offset) const
+{
+    if (offset == kAtCaret) {
+        return cursorPosition();
+    }
+    return offset == kToTheEnd ? characterCount() : offset;
+}
+
+// A client's text as far as its first NUL or control character, which no
+// amount holds: what follows may be memory the client never sent (the bridge
+// takes the length of an inserted text from the client, not from the text).
+// No box holds more than its length either.
+QString AmountAccessible::insertable(const QString &text) const
+{
+    const auto end = std::find_if(text.begin(), text.end(), [](QChar character) {
+        return character.isNull() || character.category() == QChar::Other_Control;
+    });
+    return text.left(std::min<qsizetype>(end - text.begin(), box()->maxLength()));
 }
 
 void *AmountAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -42,7 +87,7 @@ void AmountAccessible::setText(QAccessible::Text t, const QString &text)
         QAccessibleWidget::setText(t, text);
         return;
     }
-    box()->setText(text);
+    setBoxText(insertable(text));
 }
 
 QAccessible::State AmountAccessible::state() const
@@ -81,11 +126,15 @@ void AmountAccessible::removeSelection(int selectionIndex)
     }
 }
 
+// The line edit takes a start and a length, and works out the end itself:
+// only a range within the text reaches it.
 void AmountAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0) {
-        box()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex != 0) {
+        return;
     }
+    const Range range = clamped(startOffset, endOffset);
+    box()->setSelection(range.start, range.end - range.start);
 }
 
 int AmountAccessible::cursorPosition() const
@@ -93,39 +142,62 @@ int AmountAccessible::cursorPosition() const
     return box()->cursorPosition();
 }
 
-// A tool asks with -2 for the text around the cursor.
+void AmountAccessible::setCursorPosition(int position)
+{
+    box()->setCursorPosition(clamped(position));
+}
+
 QString AmountAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int *startOffset, int *endOffset) const
 {
-    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset,
-                                                      boundaryType, startOffset, endOffset);
+    const int at = clamped(atOffset(offset));
+    if (boundaryType == QAccessible::CharBoundary && at > 0) {
+        *startOffset = at - 1;
+        *endOffset = at;
+        return box()->text().mid(at - 1, 1);
+    }
+    // Nothing comes before the one word, sentence or line.
+    *startOffset = *endOffset = 0;
+    return {};
 }
 
 QString AmountAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                           int *startOffset, int *endOffset) const
 {
-    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset,
-                                                     boundaryType, startOffset, endOffset);
+    const int count = characterCount();
+    const int at = clamped(atOffset(offset));
+    if (boundaryType == QAccessible::CharBoundary && at + 1 < count) {
+        *startOffset = at + 1;
+        *endOffset = at + 2;
+        return box()->text().mid(at + 1, 1);
+    }
+    *startOffset = *endOffset = count;
+    return {};
 }
 
 QString AmountAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                        int *startOffset, int *endOffset) const
 {
-    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset,
-                                                  boundaryType, startOffset, endOffset);
-}
-
-void AmountAccessible::setCursorPosition(int position)
-{
-    box()->setCursorPosition(position);
+    const int count = characterCount();
+    const int at = atOffset(offset);
+    if (boundaryType != QAccessible::CharBoundary) {
+        *startOffset = 0;
+        *endOffset = count;
+        return box()->text();
+    }
+    if (at < 0 || at >= count) {
+        *startOffset = *endOffset = clamped(at);
+        return {};
+    }
+    *startOffset = at;
+    *endOffset = at + 1;
+    return box()->text().mid(at, 1);
 }
 
 QString AmountAccessible::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset) {
-        return {};
-    }
-    return box()->text().mid(startOffset, endOffset - startOffset);
+    const Range range = clamped(startOffset, endOffset);
+    return box()->text().mid(range.start, range.end - range.start);
 }
 
 int AmountAccessible::characterCount() const
@@ -133,8 +205,10 @@ int AmountAccessible::characterCount() const
     return static_cast<int>(box()->text().size());
 }
 
-// The line edit shows where its cursor stands; every other character lies
-// as far from it as the text's advance between them.
+// The line edit shows where its caret stands, as a rectangle that reaches 5
+// pixels to the left of the caret and 4 beyond its width (so that the caret
+// is redrawn whole); every character's edges lie as far from the caret as
+// the text's advance up to them, so that one ends where the next begins.
 QRect AmountAccessible::characterRect(int offset) const
 {
     const QString text = box()->text();
@@ -143,10 +217,12 @@ QRect AmountAccessible::characterRect(int offset) const
     }
     const QFontMetrics metrics(box()->font());
     const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int cursorX = metrics.horizontalAdvance(text.left(box()->cursorPosition()));
-    const int left = cursor.x() + metrics.horizontalAdvance(text.left(offset)) - cursorX;
-    const QRect character(left, cursor.y(), metrics.horizontalAdvance(text.at(offset)),
-                          cursor.height());
+    const int caretWidth = box()->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box());
+    const int caretX = cursor.x() + (cursor.width() - caretWidth + 1) / 2;
+    const int caretAdvance = metrics.horizontalAdvance(text.left(box()->cursorPosition()));
+    const int left = caretX + metrics.horizontalAdvance(text.left(offset)) - caretAdvance;
+    const int right = caretX + metrics.horizontalAdvance(text.left(offset + 1)) - caretAdvance;
+    const QRect character(left, cursor.y(), right - left, cursor.height());
     return QRect(box()->mapToGlobal(character.topLeft()), character.size());
 }
 
@@ -161,35 +237,48 @@ int AmountAccessible::offsetAtPoint(const QPoint &point) const
 
 void AmountAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    box()->setCursorPosition(endIndex);
-    box()->setCursorPosition(startIndex);
+    const Range range = clamped(startIndex, endIndex);
+    box()->setCursorPosition(range.end);
+    box()->setCursorPosition(range.start);
 }
 
-QString AmountAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+// Whatever the offset, the one run is the whole text.
+QString AmountAccessible::attributes(int, int *startOffset, int *endOffset) const
 {
-    const int count = characterCount();
-    if (offset < 0 || offset > count) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
     *startOffset = 0;
-    *endOffset = count;
+    *endOffset = characterCount();
     return {};
 }
 
 void AmountAccessible::deleteText(int startOffset, int endOffset)
 {
-    box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+    replaceRange(clamped(startOffset, endOffset), QString());
 }
 
 void AmountAccessible::insertText(int offset, const QString &text)
 {
-    box()->setText(box()->text().insert(offset, text));
+    const int at = clamped(offset);
+    replaceRange({at, at}, text);
 }
 
 void AmountAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    replaceRange(clamped(startOffset, endOffset), text);
+}
+
+void AmountAccessible::replaceRange(Range range, const QString &text)
+{
+    const QString inserted = insertable(text);
+    if (range.start == range.end && inserted.isEmpty()) {
+        return;
+    }
+    setBoxText(box()->text().replace(range.start, range.end - range.start, inserted));
+}
+
+// Every change a tool makes to the text ends here, as a new whole text.
+void AmountAccessible::setBoxText(const QString &text)
+{
+    box()->setText(text);
 }
 
 } // namespace window

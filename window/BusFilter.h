@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAccessibleInterface;
+
+namespace window {
+
+/// What the program answers itself of a screen reader's calls on the
+/// accessibility bus (AT-SPI), in front of the toolkit's bridge; every other
+/// call goes to the bridge as it came.
+///
+/// - A range's extents (Text.GetRangeExtents): the bridge unites the
+///   rectangles of every offset up to the end a client gives, one by one,
+///   and at an end of 2^31 - 1 never stops. The range is taken into the
+///   text first.
+/// - An inserted text (EditableText.InsertText): the bridge takes the
+///   text's length from the client and pads the text to it with whatever
+///   memory follows. The length is taken at most as long as the text sent.
+/// - Moving the caret (Text.SetCaretOffset): the bridge always says it
+///   moved. It says whether the offset asked lay within the text.
+/// - A call of the text interfaces with too few arguments, which the
+///   bridge would read past: refused as invalid arguments.
+///
+/// Install it once, with the accessibility factory: it steps in front of
+/// the bridge when the bridge comes onto the bus, and does nothing in a
+/// process where no bridge ever does (offscreen, no bus).
+void installBusFilter();
+
+} // namespace window
