@@ -15,7 +15,11 @@ namespace window {
 ///   opens the agency's page;
 /// - a named picture that is not clicked (the logo) is a graphic;
 /// - an amount box is an AmountAccessible, and has an UnreadableNotice that
-///   speaks when its text stops reading as an amount.
+///   speaks when its text stops reading as an amount;
+/// - every object of the window is in Turkish (its locale on the bus), and
+///   a box holding no amount is an invalid entry: installBusFilter answers
+///   both, as the toolkit's bridge does not, and guards the bridge against
+///   a client's hostile calls.
 ///
 /// Install it once, before the window is built, so that a tool that asks
 /// while the window is being built is answered too: Module1::Main does, and

@@ -1,7 +1,10 @@
 #include "window/AmountAccessible.h"
 
+#include "window/AmountBox.h"
+#include "window/SpokenAmount.h"
+
 #include <QFontMetrics>
-#include <QLineEdit>
+#include <QLocale>
 #include <QStyle>
 
 #include <algorithm>
@@ -17,16 +20,26 @@ constexpr int kToTheEnd = -1;
 
 } // namespace
 
-AmountAccessible::AmountAccessible(QLineEdit *box)
+AmountAccessible::AmountAccessible(AmountBox *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
 {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
-QLineEdit *AmountAccessible::box() const
+AmountBox *AmountAccessible::box() const
 {
-    return static_cast<QLineEdit *>(widget());
+    return static_cast<AmountBox *>(widget());
+}
+
+SpokenAmount AmountAccessible::spoken() const
+{
+    return {box()->text(), QString::fromStdString(box()->separators().decimal)};
+}
+
+bool AmountAccessible::holdsInvalidEntry() const
+{
+    return box()->mark() == AmountMark::unreadable;
 }
 
 int AmountAccessible::clamped(int offset) const
@@ -76,7 +89,7 @@ void *AmountAccessible::interface_cast(QAccessible::InterfaceType type)
 QString AmountAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value && !box()->text().isEmpty()) {
-        return box()->text();
+        return spoken().text();
     }
     return QAccessibleWidget::text(t);
 }
@@ -105,8 +118,9 @@ void AmountAccessible::selection(int selectionIndex, int *startOffset, int *endO
     if (selectionIndex != 0 || !box()->hasSelectedText()) {
         return;
     }
-    *startOffset = box()->selectionStart();
-    *endOffset = box()->selectionEnd();
+    const SpokenAmount amount = spoken();
+    *startOffset = amount.fromShown(box()->selectionStart());
+    *endOffset = amount.fromShown(box()->selectionEnd());
 }
 
 int AmountAccessible::selectionCount() const
@@ -133,18 +147,20 @@ void AmountAccessible::setSelection(int selectionIndex, int startOffset, int end
     if (selectionIndex != 0) {
         return;
     }
+    const SpokenAmount amount = spoken();
     const Range range = clamped(startOffset, endOffset);
-    box()->setSelection(range.start, range.end - range.start);
+    const int start = amount.toShown(range.start);
+    box()->setSelection(start, amount.toShown(range.end) - start);
 }
 
 int AmountAccessible::cursorPosition() const
 {
-    return box()->cursorPosition();
+    return spoken().fromShown(box()->cursorPosition());
 }
 
 void AmountAccessible::setCursorPosition(int position)
 {
-    box()->setCursorPosition(clamped(position));
+    box()->setCursorPosition(spoken().toShown(clamped(position)));
 }
 
 QString AmountAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -154,7 +170,7 @@ QString AmountAccessible::textBeforeOffset(int offset, QAccessible::TextBoundary
     if (boundaryType == QAccessible::CharBoundary && at > 0) {
         *startOffset = at - 1;
         *endOffset = at;
-        return box()->text().mid(at - 1, 1);
+        return spoken().text().mid(at - 1, 1);
     }
     // Nothing comes before the one word, sentence or line.
     *startOffset = *endOffset = 0;
@@ -169,7 +185,7 @@ QString AmountAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryT
     if (boundaryType == QAccessible::CharBoundary && at + 1 < count) {
         *startOffset = at + 1;
         *endOffset = at + 2;
-        return box()->text().mid(at + 1, 1);
+        return spoken().text().mid(at + 1, 1);
     }
     *startOffset = *endOffset = count;
     return {};
@@ -183,7 +199,7 @@ QString AmountAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType
     if (boundaryType != QAccessible::CharBoundary) {
         *startOffset = 0;
         *endOffset = count;
-        return box()->text();
+        return spoken().text();
     }
     if (at < 0 || at >= count) {
         *startOffset = *endOffset = clamped(at);
@@ -191,37 +207,42 @@ QString AmountAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType
     }
     *startOffset = at;
     *endOffset = at + 1;
-    return box()->text().mid(at, 1);
+    return spoken().text().mid(at, 1);
 }
 
 QString AmountAccessible::text(int startOffset, int endOffset) const
 {
     const Range range = clamped(startOffset, endOffset);
-    return box()->text().mid(range.start, range.end - range.start);
+    return spoken().text().mid(range.start, range.end - range.start);
 }
 
 int AmountAccessible::characterCount() const
 {
-    return static_cast<int>(box()->text().size());
+    return spoken().length();
 }
 
 // The line edit shows where its caret stands, as a rectangle that reaches 5
 // pixels to the left of the caret and 4 beyond its width (so that the caret
 // is redrawn whole); every character's edges lie as far from the caret as
-// the text's advance up to them, so that one ends where the next begins.
+// the text's advance up to them, so that one ends where the next begins. The
+// added zero is drawn nowhere: it takes no room before the separator.
 QRect AmountAccessible::characterRect(int offset) const
 {
-    const QString text = box()->text();
-    if (offset < 0 || offset >= text.size()) {
+    const SpokenAmount amount = spoken();
+    if (offset < 0 || offset >= amount.length()) {
         return {};
     }
+    const QString text = box()->text();
+    const int shown = amount.toShown(offset);
     const QFontMetrics metrics(box()->font());
     const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const int caretWidth = box()->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box());
     const int caretX = cursor.x() + (cursor.width() - caretWidth + 1) / 2;
     const int caretAdvance = metrics.horizontalAdvance(text.left(box()->cursorPosition()));
-    const int left = caretX + metrics.horizontalAdvance(text.left(offset)) - caretAdvance;
-    const int right = caretX + metrics.horizontalAdvance(text.left(offset + 1)) - caretAdvance;
+    const int left = caretX + metrics.horizontalAdvance(text.left(shown)) - caretAdvance;
+    const int right = amount.isAddedZero(offset)
+                          ? left
+                          : caretX + metrics.horizontalAdvance(text.left(shown + 1)) - caretAdvance;
     const QRect character(left, cursor.y(), right - left, cursor.height());
     return QRect(box()->mapToGlobal(character.topLeft()), character.size());
 }
@@ -232,14 +253,15 @@ int AmountAccessible::offsetAtPoint(const QPoint &point) const
     if (!box()->rect().contains(local)) {
         return -1;
     }
-    return box()->cursorPositionAt(local);
+    return spoken().fromShown(box()->cursorPositionAt(local));
 }
 
 void AmountAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
+    const SpokenAmount amount = spoken();
     const Range range = clamped(startIndex, endIndex);
-    box()->setCursorPosition(range.end);
-    box()->setCursorPosition(range.start);
+    box()->setCursorPosition(amount.toShown(range.end));
+    box()->setCursorPosition(amount.toShown(range.start));
 }
 
 // Whatever the offset, the one run is the whole text.
@@ -247,7 +269,7 @@ QString AmountAccessible::attributes(int, int *startOffset, int *endOffset) cons
 {
     *startOffset = 0;
     *endOffset = characterCount();
-    return {};
+    return u"language:"_qs + QLocale().bcp47Name() + u';';
 }
 
 void AmountAccessible::deleteText(int startOffset, int endOffset)
@@ -266,13 +288,18 @@ void AmountAccessible::replaceText(int startOffset, int endOffset, const QString
     replaceRange(clamped(startOffset, endOffset), text);
 }
 
+// `range` is the spoken text's: the added zero is no character of the box's
+// own, and deleting it alone changes nothing.
 void AmountAccessible::replaceRange(Range range, const QString &text)
 {
+    const SpokenAmount amount = spoken();
+    const int start = amount.toShown(range.start);
+    const int end = amount.toShown(range.end);
     const QString inserted = insertable(text);
-    if (range.start == range.end && inserted.isEmpty()) {
+    if (start == end && inserted.isEmpty()) {
         return;
     }
-    setBoxText(box()->text().replace(range.start, range.end - range.start, inserted));
+    setBoxText(box()->text().replace(start, end - start, inserted));
 }
 
 // Every change a tool makes to the text ends here, as a new whole text.

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVirtualObject>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -23,6 +25,10 @@ const QString kBusName = QStringLiteral("a11y");
 const QString kObjects = QStringLiteral("/org/a11y/atspi/accessible");
 const QString kText = QStringLiteral("org.a11y.atspi.Text");
 const QString kEditableText = QStringLiteral("org.a11y.atspi.EditableText");
+const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+// AT-SPI's bit for an entry that is not valid, in the second word of a state set.
+constexpr int kInvalidEntry = 36;
 
 // What the text interfaces' methods take, as the bus's own description of
 // them has it.
@@ -85,6 +91,12 @@ QAccessibleInterface *objectAt(const QString &path)
     return number ? QAccessible::accessibleInterface(id) : nullptr;
 }
 
+BusFacts &facts()
+{
+    static BusFacts installed;
+    return installed;
+}
+
 class BridgeFilter final : public QDBusVirtualObject
 {
 public:
@@ -101,6 +113,9 @@ public:
             return false;
         }
         const QString &interface = message.interface();
+        if (interface == kProperties || interface == kAccessible) {
+            return accessible(message, connection);
+        }
         if (interface != kText && interface != kEditableText) {
             return m_bridge->handleMessage(message, connection);
         }
@@ -131,6 +146,48 @@ public:
     }
 
 private:
+    bool accessible(const QDBusMessage &message, const QDBusConnection &connection)
+    {
+        QAccessibleInterface *object = objectAt(message.path());
+        if (object == nullptr || !object->isValid()) {
+            return m_bridge->handleMessage(message, connection);
+        }
+        const QList<QVariant> arguments = message.arguments();
+        if (message.interface() == kProperties && message.member() == u"Get" &&
+            message.signature() == u"ss" && arguments.at(0).toString() == kAccessible &&
+            arguments.at(1).toString() == u"Locale") {
+            QString locale = facts().locale ? facts().locale(*object) : QString();
+            if (locale.isEmpty()) {
+                locale = QLocale().name();
+            }
+            return connection.send(message.createReply(QVariant::fromValue(QDBusVariant(locale))));
+        }
+        if (message.interface() == kAccessible && message.member() == u"GetState" &&
+            !m_askingTheBridge && facts().invalidEntry && facts().invalidEntry(*object)) {
+            return invalidState(message, connection);
+        }
+        return m_bridge->handleMessage(message, connection);
+    }
+
+    // The bridge's state set, asked for by a call that the connection
+    // delivers within the process, with the invalid entry's bit added.
+    bool invalidState(const QDBusMessage &message, const QDBusConnection &connection)
+    {
+        m_askingTheBridge = true;
+        const QDBusMessage answer = connection.call(QDBusMessage::createMethodCall(
+            connection.baseService(), message.path(), kAccessible, message.member()));
+        m_askingTheBridge = false;
+        if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().size() != 1) {
+            return m_bridge->handleMessage(message, connection);
+        }
+        auto states = qdbus_cast<QList<uint>>(answer.arguments().at(0));
+        if (states.size() != 2) {
+            return m_bridge->handleMessage(message, connection);
+        }
+        states[1] |= 1U << (kInvalidEntry - 32);
+        return connection.send(message.createReply(QVariant::fromValue(states)));
+    }
+
     // The message handed on, with arguments of its own: the reply still goes
     // to the call's sender, as the message keeps the call it came with.
     bool handOn(QDBusMessage message, const QList<QVariant> &arguments,
@@ -161,6 +218,7 @@ private:
     }
 
     QPointer<QDBusVirtualObject> m_bridge;
+    bool m_askingTheBridge = false;
 };
 
 // Takes the bridge's place on the bus, and hands it what it does not answer.
@@ -198,8 +256,9 @@ public:
 
 } // namespace
 
-void installBusFilter()
+void installBusFilter(BusFacts facts)
 {
+    window::facts() = std::move(facts);
     static BridgeWatch watch;
     static const bool installed = [] {
         QAccessible::installActivationObserver(&watch);

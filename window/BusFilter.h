@@ -23,10 +23,22 @@ namespace window {
 ///   moved. It says whether the offset asked lay within the text.
 /// - A call of the text interfaces with too few arguments, which the
 ///   bridge would read past: refused as invalid arguments.
+/// - An object's locale (the Accessible's Locale property), which the
+///   bridge does not answer: as `facts` says it.
+/// - An object's state (Accessible.GetState): the bridge's, and an invalid
+///   entry where `facts` says so (the toolkit's state has no such bit).
 ///
 /// Install it once, with the accessibility factory: it steps in front of
 /// the bridge when the bridge comes onto the bus, and does nothing in a
 /// process where no bridge ever does (offscreen, no bus).
-void installBusFilter();
+struct BusFacts
+{
+    /// The locale an object's words are in ("tr_TR"), or "" for the
+    /// application's.
+    std::function<QString(QAccessibleInterface &)> locale;
+    /// Whether an object holds an entry that is not valid.
+    std::function<bool(QAccessibleInterface &)> invalidEntry;
+};
+void installBusFilter(BusFacts facts);
 
 } // namespace window

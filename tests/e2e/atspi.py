@@ -11,6 +11,12 @@ reader does.
     atspi.py menu PID          prints "ready", then waits up to 15 s for a
                                menu of PID to show and prints its items,
                                one a line, without their shortcuts
+    atspi.py spoken PID        prints for each of the seven boxes, one a
+                               line: its name, its locale, its text, its
+                               text's language and "invalid" for an
+                               invalid entry, joined by "|"
+    atspi.py locales PID       prints the locale of every object of the
+                               window: "ROLE NAME: LOCALE", one a line
     atspi.py hostile PID       makes the calls a hostile client would on
                                the Net box's text interfaces, each checked
                                for its answer and for coming within
@@ -239,6 +245,17 @@ def main():
     elif command == "descriptions":
         for box in boxes(app):
             print(box.description)
+    elif command == "spoken":
+        for box in boxes(app):
+            text = box.queryText()
+            attributes, _, _ = text.getAttributeRun(0, False)
+            language = dict(a.split(":", 1) for a in attributes).get("language", "")
+            invalid = box.getState().contains(pyatspi.STATE_INVALID_ENTRY)
+            print("|".join([box.name, box.get_object_locale(), text.getText(0, -1), language,
+                            "invalid" if invalid else ""]))
+    elif command == "locales":
+        for node in descendants(app):
+            print(f"{node.getRoleName()} {node.name}: {node.get_object_locale()}")
     elif command == "hostile":
         hostile(app)
     elif command == "labels":

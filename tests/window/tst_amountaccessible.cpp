@@ -6,6 +6,7 @@
 // at its extremes (INT_MIN, INT_MAX, -1, -2, the length and one past it);
 // the sanitizer build runs these rows too.
 
+#include "window/AmountAccessible.h"
 #include "window/Form1.h"
 
 #include "ShownForm.h"
@@ -26,12 +27,15 @@ Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
 
-// The Net box's accessible object on a shown English window, holding `text`
-// with the caret at `caret`.
+// The Net box's accessible object on a shown window (English unless said),
+// holding `text` with the caret at `caret`.
 struct Fixture
 {
-    std::unique_ptr<Form1> form = testing::shownForm(english);
+    explicit Fixture(const QLocale &locale = english) : form(testing::shownForm(locale)) {}
+
+    std::unique_ptr<Form1> form;
     QLineEdit *box = form ? form->box(FeeField::net) : nullptr;
     QAccessibleInterface *object = box ? QAccessible::queryAccessibleInterface(box) : nullptr;
 
@@ -77,6 +81,14 @@ private Q_SLOTS:
     void editsWithinTheText_data();
     void editsWithinTheText();
     void valueAndStateFollowTheBox();
+    void anAmountBelowOneHasItsZero_data();
+    void anAmountBelowOneHasItsZero();
+    void offsetsCountTheAddedZero();
+    void theAddedZeroTakesNoRoom();
+    void editsAroundTheAddedZero_data();
+    void editsAroundTheAddedZero();
+    void theTextIsInTheDesktopsLanguage();
+    void aTextThatIsNoAmountIsAnInvalidEntry();
 };
 
 void TestAmountAccessible::readsARange_data()
@@ -126,7 +138,7 @@ void TestAmountAccessible::oneRunCoversTheText()
     QVERIFY(fixture.holds(u"1,543.13"_qs, 3));
     int start = -3;
     int end = -3;
-    QCOMPARE(fixture.text()->attributes(offset, &start, &end), QString());
+    QCOMPARE(fixture.text()->attributes(offset, &start, &end), u"language:en;"_qs);
     QCOMPARE(start, 0);
     QCOMPARE(end, 8);
 }
@@ -472,6 +484,188 @@ void TestAmountAccessible::valueAndStateFollowTheBox()
     fixture.box->setReadOnly(false);
     fixture.editable()->insertText(0, QString(1 << 20, u'7'));
     QCOMPARE(fixture.box->text(), QString(fixture.box->maxLength(), u'7'));
+}
+
+void TestAmountAccessible::anAmountBelowOneHasItsZero_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("turkish ,80") << turkish << u",80"_qs << u"0,80"_qs;
+    QTest::newRow("english .80") << english << u".80"_qs << u"0.80"_qs;
+    QTest::newRow("turkish -,50") << turkish << u"-,50"_qs << u"-0,50"_qs;
+    QTest::newRow("english -.50") << english << u"-.50"_qs << u"-0.50"_qs;
+    QTest::newRow("english .00") << english << u".00"_qs << u"0.00"_qs;
+    QTest::newRow("the separator being typed") << turkish << u","_qs << u"0,"_qs;
+    QTest::newRow("turkish 1,25") << turkish << u"1,25"_qs << u"1,25"_qs;
+    QTest::newRow("turkish 0,80 as typed") << turkish << u"0,80"_qs << u"0,80"_qs;
+    QTest::newRow("turkish .800, a group separator first") << turkish << u".800"_qs << u".800"_qs;
+    QTest::newRow("english ,80, a group separator first") << english << u",80"_qs << u",80"_qs;
+    QTest::newRow("a minus alone") << english << u"-"_qs << u"-"_qs;
+}
+
+// Said as the amount it is: ",80" is read "sekiz sıfır", eighty times too
+// much, and ".80" "dot eight zero".
+void TestAmountAccessible::anAmountBelowOneHasItsZero()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+
+    Fixture fixture(locale);
+    QVERIFY(fixture.holds(shown, 0));
+    QCOMPARE(fixture.box->text(), shown);
+    QCOMPARE(fixture.text()->text(0, -1), spoken);
+    QCOMPARE(fixture.text()->characterCount(), spoken.size());
+    QCOMPARE(fixture.object->text(QAccessible::Value), spoken);
+    int start = -3;
+    int end = -3;
+    QCOMPARE(fixture.text()->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), spoken);
+    fixture.text()->attributes(0, &start, &end);
+    QCOMPARE(end, spoken.size());
+    QString characters;
+    for (int offset = 0; offset < spoken.size(); ++offset) {
+        characters += fixture.text()->textAtOffset(offset, QAccessible::CharBoundary, &start, &end);
+    }
+    QCOMPARE(characters, spoken);
+}
+
+// "0,80" to a tool, ",80" in the box: the caret and the selection stand at
+// the same characters in both.
+void TestAmountAccessible::offsetsCountTheAddedZero()
+{
+    Fixture fixture(turkish);
+    QVERIFY(fixture.holds(u",80"_qs, 0));
+    QAccessibleTextInterface *text = fixture.text();
+    const int shownToSpoken[][2] = {{0, 0}, {1, 2}, {2, 3}, {3, 4}};
+    for (const auto &[shown, spoken] : shownToSpoken) {
+        fixture.box->setCursorPosition(shown);
+        QCOMPARE(text->cursorPosition(), spoken);
+        text->setCursorPosition(spoken);
+        QCOMPARE(fixture.box->cursorPosition(), shown);
+    }
+    // Between the zero and the separator is before the separator.
+    text->setCursorPosition(1);
+    QCOMPARE(fixture.box->cursorPosition(), 0);
+    int start = -3;
+    int end = -3;
+    QCOMPARE(text->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), u"0"_qs);
+
+    fixture.box->setSelection(1, 2);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), u"80"_qs);
+    QCOMPARE(start, 2);
+    QCOMPARE(end, 4);
+    fixture.box->selectAll();
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 4);
+
+    text->setSelection(0, 1, 3);
+    QCOMPARE(fixture.box->selectedText(), u",8"_qs);
+    text->setSelection(0, 0, 4);
+    QCOMPARE(fixture.box->selectedText(), u",80"_qs);
+    // The zero alone is nothing of the box's to select.
+    text->setSelection(0, 0, 1);
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+// The zero is drawn nowhere: it takes no room, where the separator begins;
+// the characters after it lie where the box draws them.
+void TestAmountAccessible::theAddedZeroTakesNoRoom()
+{
+    Fixture fixture(turkish);
+    QVERIFY(fixture.holds(u",80"_qs, 3));
+    QAccessibleTextInterface *text = fixture.text();
+    const QRect zero = text->characterRect(0);
+    const QRect separator = text->characterRect(1);
+    QCOMPARE(zero.width(), 0);
+    QCOMPARE(zero.left(), separator.left());
+    QCOMPARE(zero.top(), separator.top());
+    QVERIFY(separator.width() > 0);
+    const QRect eight = text->characterRect(2);
+    const QRect last = text->characterRect(3);
+    QCOMPARE(eight.left(), separator.left() + separator.width());
+    QCOMPARE(last.left(), eight.left() + eight.width());
+    QCOMPARE(last.left() + last.width() - separator.left(),
+             QFontMetrics(fixture.box->font()).horizontalAdvance(u",80"_qs));
+    const int y = eight.center().y();
+    QCOMPARE(text->offsetAtPoint({eight.left() + eight.width() / 3, y}), 2);
+    QCOMPARE(text->offsetAtPoint({last.left() + last.width() - last.width() / 3, y}), 4);
+    QCOMPARE(text->characterRect(4), QRect());
+}
+
+void TestAmountAccessible::editsAroundTheAddedZero_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("delete the zero") << u"delete"_qs << 0 << 1 << QString() << u",80"_qs;
+    QTest::newRow("delete the zero and the separator")
+        << u"delete"_qs << 0 << 2 << QString() << u"80"_qs;
+    QTest::newRow("delete the last") << u"delete"_qs << 3 << 4 << QString() << u",8"_qs;
+    QTest::newRow("delete 2 to -1") << u"delete"_qs << 2 << -1 << QString() << u","_qs;
+    QTest::newRow("insert at the end") << u"insert"_qs << 4 << 0 << u"5"_qs << u",805"_qs;
+    QTest::newRow("insert after the zero") << u"insert"_qs << 1 << 0 << u"5"_qs << u"5,80"_qs;
+    QTest::newRow("insert after the separator") << u"insert"_qs << 2 << 0 << u"5"_qs << u",580"_qs;
+    QTest::newRow("replace the whole") << u"replace"_qs << 0 << 4 << u"1"_qs << u"1"_qs;
+    QTest::newRow("replace the digits") << u"replace"_qs << 2 << 4 << u"25"_qs << u",25"_qs;
+}
+
+void TestAmountAccessible::editsAroundTheAddedZero()
+{
+    QFETCH(QString, call);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, result);
+
+    Fixture fixture(turkish);
+    QVERIFY(fixture.holds(u",80"_qs, 3));
+    if (call == u"delete") {
+        fixture.editable()->deleteText(start, end);
+    } else if (call == u"insert") {
+        fixture.editable()->insertText(start, inserted);
+    } else {
+        fixture.editable()->replaceText(start, end, inserted);
+    }
+    QCOMPARE(fixture.box->text(), result);
+}
+
+// The box's name is Turkish, but its amount is written in the desktop's
+// format, and a Turkish voice would read "1,250.00" as another number.
+void TestAmountAccessible::theTextIsInTheDesktopsLanguage()
+{
+    Fixture fixture(turkish);
+    QVERIFY(fixture.holds(u"1.250,00"_qs, 0));
+    int start = -3;
+    int end = -3;
+    QCOMPARE(fixture.text()->attributes(3, &start, &end), u"language:tr;"_qs);
+}
+
+// An amount box tells the bus an invalid entry (installBusFilter) by what
+// its object says of it.
+void TestAmountAccessible::aTextThatIsNoAmountIsAnInvalidEntry()
+{
+    Fixture fixture;
+    QVERIFY(fixture.holds(QString(), 0));
+    const auto *amount = dynamic_cast<window::AmountAccessible *>(fixture.object);
+    QVERIFY(amount);
+    QVERIFY(!amount->holdsInvalidEntry());
+    QTest::keyClicks(fixture.box, u"12.5"_qs);
+    QVERIFY(!amount->holdsInvalidEntry());
+    QTest::keyClicks(fixture.box, u"."_qs);
+    QVERIFY(amount->holdsInvalidEntry());
+    QTest::keyClick(fixture.box, Qt::Key_Backspace);
+    QVERIFY(!amount->holdsInvalidEntry());
+    fixture.box->setText(u"1.2.3"_qs);
+    QVERIFY(amount->holdsInvalidEntry());
+    fixture.box->setText(QString());
+    QVERIFY(!amount->holdsInvalidEntry());
 }
 
 QTEST_MAIN(TestAmountAccessible)

@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# The real program under a private Xvfb with the accessibility bus, called
-# by a client that means it harm: the Net box's text interfaces with offsets
+# The boxes' text as a client on the accessibility bus meets it, in the real
+# program under a private Xvfb.
+#
+# On an English and on a Turkish desktop: an amount below 1, shown ".80" or
+# ",80", is given as "0.80" or "0,80"; every object of the window has the
+# locale tr_TR, the boxes' text the desktop's language; a box that holds no
+# amount is an invalid entry.
+#
+# Then a client that means it harm: the Net box's text interfaces with offsets
 # at INT_MIN, INT_MAX, -1, -2, the length and beyond, a text shorter than
 # the length the client claims, and calls without their arguments
 # (atspi.py hostile). Each call is answered within seconds and as it should
@@ -30,6 +37,39 @@ texts() {
 alive() {
     kill -0 "$pid" 2>/dev/null || fail "the program ended: $(tail -n 20 "$session/program.log")"
 }
+
+source "$here/../../scripts/lib/locales.sh"
+ensure_locales --into "$session/locales" tr_TR.UTF-8 en_US.UTF-8
+
+spoken_of() {
+    "${atspi[@]}" spoken "$pid" | grep "^$1|"
+}
+
+# desktop, the locale's name, its decimal separator, the language the
+# amounts are read in.
+for desktop in "en_US en_US.UTF-8 . en" "tr_TR tr_TR.UTF-8 , tr"; do
+    read -r name locale decimal language <<<"$desktop"
+    start_copy "$name.log" LC_ALL="$locale" LANG="$locale" LANGUAGE=
+    pid=$last_pid
+    wait_for window_of "$pid" || fail "no window appeared on the $name desktop"
+    window=$(window_of "$pid")
+    wait_for "${atspi[@]}" texts "$pid" || fail "the $name copy did not reach the accessibility bus"
+    xdotool windowfocus --sync "$window"
+    # 5 into Brut: Ajans servisi is 0.80.
+    xdotool key --clearmodifiers Tab 5
+    expected="Ajans servisi|tr_TR|0${decimal}80|$language|"
+    wait_for eval '[[ $(spoken_of "Ajans servisi") == "$expected" ]]' ||
+        fail "on the $name desktop Ajans servisi is $(spoken_of "Ajans servisi"), not $expected"
+    # No amount: 1.2.3, in either locale.
+    xdotool key --clearmodifiers Escape shift+Tab 1 period 2 period 3
+    wait_for eval '[[ $(spoken_of Net) == "Net|tr_TR|1.2.3|$language|invalid" ]]' ||
+        fail "on the $name desktop 1.2.3 in Net is $(spoken_of Net)"
+    others=$("${atspi[@]}" locales "$pid" | grep -v ': tr_TR$' || true)
+    [[ -z $others ]] || fail "on the $name desktop objects not in Turkish: $others"
+    echo "on the $name desktop: $(spoken_of "Ajans servisi"), $(spoken_of Net), every object tr_TR"
+    kill "$pid"
+    wait "$pid" || true
+done
 
 start_copy program.log
 pid=$last_pid
