@@ -88,7 +88,7 @@ void *AmountAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString AmountAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value && !box()->text().isEmpty()) {
+    if (t == QAccessible::Value) {
         return spoken().text();
     }
     return QAccessibleWidget::text(t);

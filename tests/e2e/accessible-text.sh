@@ -81,6 +81,13 @@ timeout 120 "${atspi[@]}" hostile "$pid" >"$session/hostile.log" 2>&1 ||
     fail "the hostile calls: $(grep -a 'FAIL\|Error\|error' "$session/hostile.log" | head -n 40)"
 alive
 echo "$(grep -c ' -> ' "$session/hostile.log") hostile calls answered as they should be"
+# An insert whose claimed length is INT_MAX must not have been made that
+# long: 4 GiB of address space, which a tight limit refuses.
+if [[ -z ${TOVEL_SANITIZED:-} ]]; then
+    peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$pid/status")
+    ((peak < 2 * 1024 * 1024)) || fail "the calls took the program to $peak KiB of address space"
+    echo "address space at its peak: $peak KiB"
+fi
 
 # The caret stands where the last call put it, within the text.
 xdotool windowfocus --sync "$window"
