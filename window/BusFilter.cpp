@@ -30,8 +30,9 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 // AT-SPI's bit for an entry that is not valid, in the second word of a state set.
 constexpr int kInvalidEntry = 36;
 
-// What the text interfaces' methods take, as the bus's own description of
-// them has it.
+// What the methods whose arguments the bridge reads take, as the bus's own
+// description of them has it. The bridge reads them without a look at what
+// came: Properties.Get without its arguments crashed the program.
 struct Method
 {
     std::string_view interface;
@@ -39,6 +40,25 @@ struct Method
     std::string_view signature;
 };
 constexpr std::array kMethods{
+    Method{"org.freedesktop.DBus.Properties", "Get", "ss"},
+    Method{"org.freedesktop.DBus.Properties", "GetAll", "s"},
+    Method{"org.freedesktop.DBus.Properties", "Set", "ssv"},
+    Method{"org.a11y.atspi.Accessible", "GetChildAtIndex", "i"},
+    Method{"org.a11y.atspi.Action", "DoAction", "i"},
+    Method{"org.a11y.atspi.Action", "GetDescription", "i"},
+    Method{"org.a11y.atspi.Action", "GetKeyBinding", "i"},
+    Method{"org.a11y.atspi.Action", "GetLocalizedName", "i"},
+    Method{"org.a11y.atspi.Action", "GetName", "i"},
+    Method{"org.a11y.atspi.Application", "GetLocale", "u"},
+    Method{"org.a11y.atspi.Component", "Contains", "iiu"},
+    Method{"org.a11y.atspi.Component", "GetAccessibleAtPoint", "iiu"},
+    Method{"org.a11y.atspi.Component", "GetExtents", "u"},
+    Method{"org.a11y.atspi.Component", "GetPosition", "u"},
+    Method{"org.a11y.atspi.Component", "ScrollTo", "u"},
+    Method{"org.a11y.atspi.Component", "ScrollToPoint", "uii"},
+    Method{"org.a11y.atspi.Component", "SetExtents", "iiiiu"},
+    Method{"org.a11y.atspi.Component", "SetPosition", "iiu"},
+    Method{"org.a11y.atspi.Component", "SetSize", "ii"},
     Method{"org.a11y.atspi.Text", "AddSelection", "ii"},
     Method{"org.a11y.atspi.Text", "GetAttributeRun", "ib"},
     Method{"org.a11y.atspi.Text", "GetAttributeValue", "is"},
@@ -64,7 +84,7 @@ constexpr std::array kMethods{
     Method{"org.a11y.atspi.EditableText", "SetTextContents", "s"},
 };
 
-// Whether a call of the text interfaces carries what its method takes.
+// Whether a call carries what its method takes.
 bool wellFormed(const QDBusMessage &message)
 {
     const QByteArray interface = message.interface().toUtf8();
@@ -112,17 +132,16 @@ public:
         if (!m_bridge) {
             return false;
         }
+        if (!wellFormed(message)) {
+            return connection.send(message.createErrorReply(QDBusError::InvalidArgs,
+                                                            QStringLiteral("wrong arguments")));
+        }
         const QString &interface = message.interface();
         if (interface == kProperties || interface == kAccessible) {
             return accessible(message, connection);
         }
         if (interface != kText && interface != kEditableText) {
             return m_bridge->handleMessage(message, connection);
-        }
-        if (!wellFormed(message)) {
-            connection.send(message.createErrorReply(QDBusError::InvalidArgs,
-                                                     QStringLiteral("wrong arguments")));
-            return true;
         }
         QAccessibleInterface *object = objectAt(message.path());
         QAccessibleTextInterface *text = object ? object->textInterface() : nullptr;
@@ -154,8 +173,7 @@ private:
         }
         const QList<QVariant> arguments = message.arguments();
         if (message.interface() == kProperties && message.member() == u"Get" &&
-            message.signature() == u"ss" && arguments.at(0).toString() == kAccessible &&
-            arguments.at(1).toString() == u"Locale") {
+            arguments.at(0).toString() == kAccessible && arguments.at(1).toString() == u"Locale") {
             QString locale = facts().locale ? facts().locale(*object) : QString();
             if (locale.isEmpty()) {
                 locale = QLocale().name();

@@ -21,8 +21,9 @@ namespace window {
 ///   memory follows. The length is taken at most as long as the text sent.
 /// - Moving the caret (Text.SetCaretOffset): the bridge always says it
 ///   moved. It says whether the offset asked lay within the text.
-/// - A call of the text interfaces with too few arguments, which the
-///   bridge would read past: refused as invalid arguments.
+/// - A call without the arguments its method takes, which the bridge
+///   would read past (Properties.Get without them crashed the program):
+///   refused as invalid arguments.
 /// - An object's locale (the Accessible's Locale property), which the
 ///   bridge does not answer: as `facts` says it.
 /// - An object's state (Accessible.GetState): the bridge's, and an invalid

@@ -78,7 +78,7 @@ window=$(window_of "$pid")
 wait_for "${atspi[@]}" texts "$pid" || fail "the program did not reach the accessibility bus"
 
 timeout 120 "${atspi[@]}" hostile "$pid" >"$session/hostile.log" 2>&1 ||
-    fail "the hostile calls: $(grep -a 'FAIL\|Error\|error' "$session/hostile.log" | head -n 40)"
+    fail "the hostile calls: $(grep -a '^FAIL' "$session/hostile.log" | head -n 40)"
 alive
 echo "$(grep -c ' -> ' "$session/hostile.log") hostile calls answered as they should be"
 # An insert whose claimed length is INT_MAX must not have been made that

@@ -214,12 +214,18 @@ def hostile(app):
     call("  the text", contents, "5")
     for interface, method in [("org.a11y.atspi.Text", "GetText"),
                               ("org.a11y.atspi.Text", "GetRangeExtents"),
-                              ("org.a11y.atspi.EditableText", "InsertText")]:
+                              ("org.a11y.atspi.EditableText", "InsertText"),
+                              ("org.freedesktop.DBus.Properties", "Get"),
+                              ("org.a11y.atspi.Accessible", "GetChildAtIndex"),
+                              ("org.a11y.atspi.Action", "GetName"),
+                              ("org.a11y.atspi.Component", "GetExtents")]:
         try:
             raw_call(box, interface, method)
             faults.append(f"{method} without arguments was answered as if it had them")
         except GLib.Error as error:
             print(f"{method} without arguments -> {error.message}")
+            if "InvalidArgs" not in error.message:
+                faults.append(f"{method} without arguments was not refused: {error.message}")
     call("  the text", contents, "5")
     editable.setTextContents("12")
     call("SetSelection(0, 2, INT_MIN)", lambda: text.setSelection(0, 2, INT_MIN))
