@@ -29,6 +29,9 @@ const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 // AT-SPI's bit for an entry that is not valid, in the second word of a state set.
 constexpr int kInvalidEntry = 36;
+// How long a call to the process itself may take (milliseconds): none
+// leaves it, so it is answered at once or not at all.
+constexpr int kOwnCallBound = 1000;
 
 // What the methods whose arguments the bridge reads take, as the bus's own
 // description of them has it. The bridge reads them without a look at what
@@ -187,13 +190,16 @@ private:
         return m_bridge->handleMessage(message, connection);
     }
 
-    // The bridge's state set, asked for by a call that the connection
-    // delivers within the process, with the invalid entry's bit added.
+    // The bridge's state set, asked for by a call to the connection's own
+    // name, which the connection delivers within the process at once, with
+    // the invalid entry's bit added.
     bool invalidState(const QDBusMessage &message, const QDBusConnection &connection)
     {
         m_askingTheBridge = true;
-        const QDBusMessage answer = connection.call(QDBusMessage::createMethodCall(
-            connection.baseService(), message.path(), kAccessible, message.member()));
+        const QDBusMessage answer =
+            connection.call(QDBusMessage::createMethodCall(connection.baseService(), message.path(),
+                                                           kAccessible, message.member()),
+                            QDBus::Block, kOwnCallBound);
         m_askingTheBridge = false;
         if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().size() != 1) {
             return m_bridge->handleMessage(message, connection);
