@@ -10,7 +10,7 @@ endfunction()
 # Qt 6.4 and the parts of it the program uses. A macro, so that Qt's
 # variables stay in the caller's scope.
 macro(tovel_find_qt)
-  find_package(Qt6 6.4 QUIET COMPONENTS Core Gui Widgets Svg Test)
+  find_package(Qt6 6.4 QUIET COMPONENTS Core Gui Widgets Svg Test DBus)
   if(NOT Qt6_FOUND)
     if(NOT Qt6Core_FOUND)
       tovel_missing_package(qt6-base-dev "Qt 6.4 or later")

@@ -4,6 +4,7 @@
 #include "window/AgencyLink.h"
 #include "window/AmountAccessible.h"
 #include "window/AmountBox.h"
+#include "window/BusFilter.h"
 #include "window/ClickFilter.h"
 #include "window/Form1.h"
 #include "window/Picture.h"
@@ -190,12 +191,32 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     return nullptr;
 }
 
+// The window's captions, names and marks are Turkish whatever the
+// desktop's language, and a screen reader that switches voices by an
+// object's locale reads them with a Turkish voice.
+QString localeOf(QAccessibleInterface &object)
+{
+    QObject *target = object.object();
+    if (const auto *notice = qobject_cast<const UnreadableNotice *>(target)) {
+        target = notice->box();
+    }
+    const auto *widget = qobject_cast<const QWidget *>(target);
+    return widget && qobject_cast<const Form1 *>(widget->window()) ? u"tr_TR"_qs : QString();
+}
+
+bool holdsInvalidEntry(QAccessibleInterface &object)
+{
+    const auto *amount = dynamic_cast<const AmountAccessible *>(&object);
+    return amount && amount->holdsInvalidEntry();
+}
+
 } // namespace
 
 void installAccessibility()
 {
     QAccessible::installFactory(accessibleOf);
     installAccessibleEvents();
+    installBusFilter({localeOf, holdsInvalidEntry});
 }
 
 } // namespace window

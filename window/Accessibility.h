@@ -18,6 +18,10 @@ namespace window {
 ///   speaks when its text stops reading as an amount;
 /// - the text events of the boxes a key derives are not sent
 ///   (installAccessibleEvents).
+/// - every object of the window is in Turkish (its locale on the bus), and
+///   a box holding no amount is an invalid entry: installBusFilter answers
+///   both, as the toolkit's bridge does not, and guards the bridge against
+///   a client's hostile calls.
 ///
 /// Install it once, before the window is built, so that a tool that asks
 /// while the window is being built is answered too: Module1::Main does, and

@@ -2,17 +2,39 @@
 
 #include <QAccessibleWidget>
 
-class QLineEdit;
-
 namespace window {
 
+class AmountBox;
+class SpokenAmount;
+
 /// What an amount box is to assistive technology: an editable text named by
-/// its caption, whose text interface is the toolkit's line edit's but for its
-/// attributes (a tool's edit writes the text, as the program does, and so
-/// derives nothing). The box's text carries no attributes, so one run covers it
-/// from the first character to the last: a screen reader that joins the
-/// runs to say a line then says the whole amount (the toolkit's line edit
-/// reports an empty run at every offset, and the last character fell out).
+/// its caption, whose text interface is the toolkit's line edit's but for
+/// what follows (a tool's edit writes the text, as the program does, and so
+/// derives nothing).
+///
+/// - Its text, value and offsets are the spoken amount's (SpokenAmount): an
+///   amount below 1 has its zero.
+/// - The text's one attribute is its language, that of the desktop whose
+///   separators the amount is written with (the box's name is Turkish, but
+///   "1,250.00" read by a Turkish voice is another number). So one run
+///   covers the text from the first character to the last: a screen reader
+///   that joins the runs to say a line then says the whole amount (the
+///   toolkit's line edit reports an empty run at every offset, and the last
+///   character fell out).
+/// - A box whose text is no amount is an invalid entry (which the toolkit's
+///   state has no word for: installBusFilter tells it).
+/// - An amount is one word, one sentence and one line: every boundary but a
+///   character's gives the whole text. The toolkit's own search for a word
+///   or sentence never ends at the end of the text, where the caret stands
+///   after typing.
+/// - Any client on the accessibility bus may call in, with any offsets.
+///   Every offset is taken into the text before it is used: one below 0 as
+///   0, one beyond the end as the end, and an end of -1 as the end (as the
+///   bus's convention has it); a range whose end lies before its start is
+///   empty. -2 asks for the text around the caret. A character that is not
+///   there (at the end, or outside the text) has no rectangle and no text.
+/// - A tool's text is cut at its first NUL or control character, and to
+///   what a box can hold, before it reaches the box.
 ///
 /// The accessibility factory (installAccessibility) gives every AmountBox one.
 class AmountAccessible final : public QAccessibleWidget,
@@ -20,7 +42,10 @@ class AmountAccessible final : public QAccessibleWidget,
                                public QAccessibleEditableTextInterface
 {
 public:
-    explicit AmountAccessible(QLineEdit *box);
+    explicit AmountAccessible(AmountBox *box);
+
+    /// Whether the box holds a text that is no amount.
+    bool holdsInvalidEntry() const;
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -54,7 +79,20 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
-    QLineEdit *box() const;
+    struct Range
+    {
+        int start;
+        int end;
+    };
+
+    AmountBox *box() const;
+    SpokenAmount spoken() const;
+    int clamped(int offset) const;
+    Range clamped(int startOffset, int endOffset) const;
+    int atOffset(int offset) const;
+    QString insertable(const QString &text) const;
+    void replaceRange(Range range, const QString &text);
+    void setBoxText(const QString &text);
 };
 
 } // namespace window

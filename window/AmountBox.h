@@ -50,6 +50,8 @@ public:
 
     /// What the text is to the sheet: no amount outranks out of date.
     AmountMark mark() const;
+    /// The separators the box reads and writes amounts with.
+    const fee::NumberSeparators &separators() const { return m_locale.separators; }
     /// Shows the text as belonging to an earlier state of the sheet, or not.
     void setStale(bool stale);
 

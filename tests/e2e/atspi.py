@@ -11,11 +11,23 @@ reader does.
     atspi.py menu PID          prints "ready", then waits up to 15 s for a
                                menu of PID to show and prints its items,
                                one a line, without their shortcuts
+    atspi.py spoken PID        prints for each of the seven boxes, one a
+                               line: its name, its locale, its text, its
+                               text's language and "invalid" for an
+                               invalid entry, joined by "|"
+    atspi.py locales PID       prints the locale of every object of the
+                               window: "ROLE NAME: LOCALE", one a line
+    atspi.py hostile PID       makes the calls a hostile client would on
+                               the Net box's text interfaces, each checked
+                               for its answer and for coming within
+                               seconds; ends with the caret put at INT_MIN
+                               through a reversed selection
 """
 import sys
+import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 BOXES = ["Net", "Brut", "Stopaj", "Ajans servisi", "Ara toplam", "Kdv", "GEN.TOPLAM"]
 
@@ -102,6 +114,128 @@ def print_next_menu(pid):
         print(name)
 
 
+INT_MIN, INT_MAX = -2**31, 2**31 - 1
+WORD, SENTENCE, LINE, CHAR = (pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+                              pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_CHAR)
+
+
+# A call as no library would make it: its arguments left out.
+def raw_call(box, interface, method):
+    address = Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    bus.call_sync(box.app.bus_name, box.path, interface, method, None, None,
+                  Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def hostile(app):
+    box = boxes(app)[0]
+    text = box.queryText()
+    editable = box.queryEditableText()
+    faults = []
+
+    def call(label, function, expected=None):
+        started = time.monotonic()
+        try:
+            result = function()
+        except Exception as error:  # a call not answered, or answered with an error
+            faults.append(f"{label}: {error}")
+            return None
+        took = time.monotonic() - started
+        print(f"{label} -> {result!r} in {took:.2f} s")
+        if took > 3:
+            faults.append(f"{label} took {took:.1f} s")
+        if expected is not None and result != expected:
+            faults.append(f"{label} gave {result!r}, not {expected!r}")
+        return result
+
+    def contents():
+        return text.getText(0, -1)
+
+    def edit(label, function, expected):
+        editable.setTextContents("12")
+        call(label, function)
+        call(f"  the text after {label}", contents, expected)
+
+    editable.setTextContents("12")
+    call("GetText(INT_MIN, INT_MAX)", lambda: text.getText(INT_MIN, INT_MAX), "12")
+    call("GetText(-2, 1)", lambda: text.getText(-2, 1), "1")
+    call("GetText(2, INT_MIN)", lambda: text.getText(2, INT_MIN), "")
+    for start, end in [(0, INT_MAX), (INT_MAX, INT_MAX), (INT_MIN, INT_MAX), (-2, 3)]:
+        extents = call(f"GetRangeExtents({start}, {end})",
+                       lambda: text.getRangeExtents(start, end, pyatspi.DESKTOP_COORDS))
+        if start <= 0 and extents is not None and extents[2] <= 0:
+            faults.append(f"GetRangeExtents({start}, {end}) covers no character: {extents}")
+    call("GetRangeExtents(INT_MAX, INT_MIN)",
+         lambda: text.getRangeExtents(INT_MAX, INT_MIN, pyatspi.DESKTOP_COORDS))
+    call("CaretOffset", lambda: text.caretOffset, 2)
+    for boundary, boundary_name in [(WORD, "WORD"), (SENTENCE, "SENTENCE"), (LINE, "LINE")]:
+        for offset in [-2, -1, 2, 3, 0, INT_MIN, INT_MAX]:
+            call(f"GetTextAtOffset({offset}, {boundary_name})",
+                 lambda: tuple(text.getTextAtOffset(offset, boundary)), ("12", 0, 2))
+            call(f"GetTextBeforeOffset({offset}, {boundary_name})",
+                 lambda: text.getTextBeforeOffset(offset, boundary))
+            call(f"GetTextAfterOffset({offset}, {boundary_name})",
+                 lambda: text.getTextAfterOffset(offset, boundary))
+    call("GetTextAtOffset(2, CHAR)", lambda: tuple(text.getTextAtOffset(2, CHAR)), ("", 2, 2))
+    call("GetTextAtOffset(-2, CHAR)", lambda: tuple(text.getTextAtOffset(-2, CHAR)), ("", 2, 2))
+    call("GetTextAtOffset(INT_MIN, CHAR)", lambda: tuple(text.getTextAtOffset(INT_MIN, CHAR)),
+         ("", 0, 0))
+    call("GetCharacterAtOffset(INT_MIN)", lambda: text.getCharacterAtOffset(INT_MIN), 0)
+    call("GetCharacterExtents(INT_MAX)",
+         lambda: text.getCharacterExtents(INT_MAX, pyatspi.DESKTOP_COORDS))
+    call("GetAttributeRun(INT_MAX)", lambda: tuple(text.getAttributeRun(INT_MAX, False))[1:], (0, 2))
+    call("SetSelection(0, 1, INT_MIN)", lambda: text.setSelection(0, 1, INT_MIN))
+    call("  selections", text.getNSelections, 0)
+    call("AddSelection(2, INT_MIN)", lambda: text.addSelection(2, INT_MIN))
+    call("AddSelection(INT_MIN, INT_MAX)", lambda: text.addSelection(INT_MIN, INT_MAX), True)
+    call("  the selection", lambda: tuple(text.getSelection(0)), (0, 2))
+    call("SetCaretOffset(99)", lambda: text.setCaretOffset(99), False)
+    call("  the caret", lambda: text.caretOffset, 2)
+    call("SetCaretOffset(-1)", lambda: text.setCaretOffset(-1), False)
+    call("SetCaretOffset(1)", lambda: text.setCaretOffset(1), True)
+    call("  the caret", lambda: text.caretOffset, 1)
+    edit("DeleteText(-2, 0)", lambda: editable.deleteText(-2, 0), "12")
+    edit("DeleteText(1, INT_MIN)", lambda: editable.deleteText(1, INT_MIN), "12")
+    edit("DeleteText(INT_MIN, INT_MAX)", lambda: editable.deleteText(INT_MIN, INT_MAX), "")
+    edit("CutText(-3, 1)", lambda: editable.cutText(-3, 1), "2")
+    # The clipboard now holds what was cut.
+    edit("PasteText(40)", lambda: editable.pasteText(40), "121")
+    edit("InsertText(INT_MAX, '9', 1)", lambda: editable.insertText(INT_MAX, "9", 1), "129")
+    edit("InsertText(16, '9', 1)", lambda: editable.insertText(16, "9", 1), "129")
+    edit("InsertText(INT_MIN, '9', INT_MAX)", lambda: editable.insertText(INT_MIN, "9", INT_MAX),
+         "912")
+    edit("InsertText(1, '9\\x015', 3)", lambda: editable.insertText(1, "9\x015", 3), "192")
+    editable.setTextContents("")
+    call("InsertText(0, '5', 24)", lambda: editable.insertText(0, "5", 24))
+    call("  the text", contents, "5")
+    for interface, method in [("org.a11y.atspi.Text", "GetText"),
+                              ("org.a11y.atspi.Text", "GetRangeExtents"),
+                              ("org.a11y.atspi.EditableText", "InsertText"),
+                              ("org.freedesktop.DBus.Properties", "Get"),
+                              ("org.a11y.atspi.Accessible", "GetChildAtIndex"),
+                              ("org.a11y.atspi.Action", "GetName"),
+                              ("org.a11y.atspi.Component", "GetExtents")]:
+        try:
+            raw_call(box, interface, method)
+            faults.append(f"{method} without arguments was answered as if it had them")
+        except GLib.Error as error:
+            print(f"{method} without arguments -> {error.message}")
+            if "InvalidArgs" not in error.message:
+                faults.append(f"{method} without arguments was not refused: {error.message}")
+    call("  the text", contents, "5")
+    editable.setTextContents("12")
+    call("SetSelection(0, 2, INT_MIN)", lambda: text.setSelection(0, 2, INT_MIN))
+    call("  the caret", lambda: text.caretOffset, 2)
+    for fault in faults:
+        print(f"FAIL: {fault}")
+    if faults:
+        sys.exit(1)
+
+
 def main():
     command, pid = sys.argv[1], int(sys.argv[2])
     if command == "menu":
@@ -117,6 +251,19 @@ def main():
     elif command == "descriptions":
         for box in boxes(app):
             print(box.description)
+    elif command == "spoken":
+        for box in boxes(app):
+            text = box.queryText()
+            attributes, _, _ = text.getAttributeRun(0, False)
+            language = dict(a.split(":", 1) for a in attributes).get("language", "")
+            invalid = box.getState().contains(pyatspi.STATE_INVALID_ENTRY)
+            print("|".join([box.name, box.get_object_locale(), text.getText(0, -1), language,
+                            "invalid" if invalid else ""]))
+    elif command == "locales":
+        for node in descendants(app):
+            print(f"{node.getRoleName()} {node.name}: {node.get_object_locale()}")
+    elif command == "hostile":
+        hostile(app)
     elif command == "labels":
         for node in of_role(descendants(app), pyatspi.ROLE_LABEL):
             print(node.name)
