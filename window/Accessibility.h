@@ -17,7 +17,7 @@ namespace window {
 /// - an amount box is an AmountAccessible, and has an UnreadableNotice that
 ///   speaks when its text stops reading as an amount;
 /// - the text events of the boxes a key derives are not sent
-///   (installAccessibleEvents).
+///   (installAccessibleEvents);
 /// - every object of the window is in Turkish (its locale on the bus), and
 ///   a box holding no amount is an invalid entry: installBusFilter answers
 ///   both, as the toolkit's bridge does not, and guards the bridge against
