@@ -9,6 +9,7 @@
 #include "window/Form1.h"
 #include "window/Layout.h"
 
+#include "BoxMenu.h"
 #include "SheetCases.h"
 #include "ShownForm.h"
 
@@ -25,6 +26,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 using fee::FeeField;
 using window::Form1;
@@ -572,26 +574,29 @@ void TestAmountBox::undoReachesBackOnlySoFar_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("pastes");
-    // How many pastes undo takes back at most.
-    QTest::addColumn<int>("depth");
+    // Whether each paste goes over a selection made from the end back to the
+    // start, the cursor then standing before the text.
+    QTest::addColumn<bool>("backwards");
 
     const QString longest = QString::fromStdString(fee::FormatAmount(-1e308, {".", ","}));
     const QString other = QString::fromStdString(fee::FormatAmount(-1.5e308, {".", ","}));
-    QTest::newRow("short amounts in turn are all undone") << u"12"_qs << u"345"_qs << 60 << 60;
-    QTest::newRow("the longest amounts in turn") << longest << other << 300 << 2;
+    QTest::newRow("short amounts in turn, selected forwards") << u"12"_qs << u"345"_qs << false;
+    QTest::newRow("the longest amounts in turn, selected backwards") << longest << other << true;
     QTest::newRow("pastes cut short in turn")
-        << QString(32767, u'7') << QString(32767, u'8') << 300 << 2;
+        << QString(32767, u'7') << QString(32767, u'8') << false;
 }
 
-// Each paste replaces the whole text, as a paste after Tab does. The last
-// paste can always be undone; past the bound, the older ones cannot.
+// Each paste replaces the whole text, as a paste after Tab does, and is a
+// step of the sheet's history. Undo takes back the last hundred, each to
+// the text and the selection it replaced; the older ones are gone, and Redo
+// goes forward again to the last.
 void TestAmountBox::undoReachesBackOnlySoFar()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(int, pastes);
-    QFETCH(int, depth);
+    QFETCH(bool, backwards);
+    constexpr int kSteps = 100;
+    constexpr int pastes = kSteps + 3;
 
     const std::unique_ptr<Form1> form = shownForm(english);
     QVERIFY(form);
@@ -599,21 +604,31 @@ void TestAmountBox::undoReachesBackOnlySoFar()
     box->setFocus();
     QStringList shown = {QString()};
     for (int i = 0; i < pastes; ++i) {
-        box->selectAll();
+        const auto size = static_cast<int>(box->text().size());
+        box->setSelection(backwards ? size : 0, backwards ? -size : size);
         pasteFromTheKeyboard(box, i % 2 == 0 ? first : second);
         shown.append(box->text());
     }
     QCOMPARE(box->text(), (pastes % 2 == 1 ? first : second).left(box->maxLength()));
     QCOMPARE(box->cursorPosition(), box->text().size());
 
-    int undone = 0;
-    while (box->isUndoAvailable() && undone < pastes) {
-        box->undo();
-        ++undone;
-        QCOMPARE(box->text(), shown[shown.size() - 1 - undone]);
+    const auto selectedAsBefore = [box, backwards](const QString &text) {
+        return box->text() == text && box->selectedText() == text &&
+               box->cursorPosition() == (backwards ? 0 : static_cast<int>(text.size()));
+    };
+    for (int undone = 1; undone <= kSteps; ++undone) {
+        QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(true));
+        QVERIFY2(selectedAsBefore(shown[pastes - undone]), qPrintable(QString::number(undone)));
     }
-    QVERIFY(undone >= 1);
-    QVERIFY2(undone <= depth, qPrintable(QString::number(undone)));
+    QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(false));
+    QVERIFY(selectedAsBefore(shown[pastes - kSteps]));
+
+    for (int redone = 1; redone <= kSteps; ++redone) {
+        QCOMPARE(testing::redoFromBoxMenu(*form, box), std::optional<bool>(true));
+        QCOMPARE(box->text(), shown[pastes - kSteps + redone]);
+        QCOMPARE(box->cursorPosition(), box->text().size());
+    }
+    QCOMPARE(testing::redoFromBoxMenu(*form, box), std::optional<bool>(false));
 }
 
 void TestAmountBox::pastedAmountsAreReadHoweverPasted_data()
@@ -747,15 +762,7 @@ void TestAmountBox::cleanedPasteIsUndoneByTheMenu()
     pasteFromTheKeyboard(box, pasted);
     QCOMPARE(box->text(), cleaned);
 
-    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, box->geometry().center());
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QAction *undo = menu->actions().value(0);
-    QVERIFY(undo);
-    QVERIFY(undo->isEnabled());
-    menu->setActiveAction(undo);
-    QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(true));
     QCOMPARE(box->text(), u"5"_qs);
     QCOMPARE(form->box(FeeField::brut)->text(), brut);
 
@@ -763,7 +770,7 @@ void TestAmountBox::cleanedPasteIsUndoneByTheMenu()
     box->end(false);
     QTest::keyClicks(box, u"0"_qs);
     QCOMPARE(box->text(), u"50"_qs);
-    box->undo();
+    QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(true));
     QCOMPARE(box->text(), u"5"_qs);
     QCOMPARE(form->box(FeeField::brut)->text(), brut);
 }

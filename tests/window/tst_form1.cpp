@@ -3,6 +3,7 @@
 #include "window/Accessibility.h"
 #include "window/Outline.h"
 
+#include "BoxMenu.h"
 #include "FakeShellExecute.h"
 #include "FormPlaces.h"
 #include "SheetCases.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 using fee::FeeField;
 using window::Form1;
@@ -183,8 +185,9 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("brut");
-    // Whether brut's menu offers Undo afterwards.
-    QTest::addColumn<bool>("brutUndo");
+    // Whether brut's menu offers the sheet's Undo afterwards: a change of
+    // the text is a step, and nothing else is.
+    QTest::addColumn<bool>("undo");
 
     // Each row starts from brut as the row typed it (most leave it empty),
     // then net reading 100, written as Recalculate writes, the cursor at its
@@ -192,7 +195,7 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     const auto row = [](const char *name, const QTestEventList &events, const char16_t *net,
                         const char16_t *brut) {
         QTest::newRow(name) << QString() << events << QString::fromUtf16(net)
-                            << QString::fromUtf16(brut) << false;
+                            << QString::fromUtf16(brut) << (QStringView(net) != u"100");
     };
     QTestEventList arrows;
     arrows.addKeyClick(Qt::Key_Left);
@@ -229,10 +232,10 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     row("a typed digit derives at once", digit, u"1000", u"1,250.00");
 
     // Each digit derives the brut that the user typed, which is left as it
-    // is: rewritten, it would lose its Undo.
+    // is: rewriting it would only draw it again.
     QTestEventList decimals;
     decimals.addKeyClicks(u".000"_qs);
-    QTest::newRow("a box derived as the text it holds keeps its undo")
+    QTest::newRow("a box derived as the text it holds is left as it is")
         << u"125.00"_qs << decimals << u"100.000"_qs << u"125.00"_qs << true;
 }
 
@@ -242,7 +245,7 @@ void TestForm1::onlyChangesToTheTextDerive()
     QFETCH(QTestEventList, events);
     QFETCH(QString, net);
     QFETCH(QString, brut);
-    QFETCH(bool, brutUndo);
+    QFETCH(bool, undo);
 
     Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
@@ -250,22 +253,13 @@ void TestForm1::onlyChangesToTheTextDerive()
     QTest::keyClicks(brutBox, typedIntoBrut);
     QLineEdit *box = form.box(FeeField::net);
     box->setFocus();
-    box->setText(u"100"_qs);
+    form.SetText(FeeField::net, "100");
     QCOMPARE(brutBox->text(), typedIntoBrut);
 
     events.simulate(box);
     QCOMPARE(box->text(), net);
     QCOMPARE(brutBox->text(), brut);
-    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, centreOf(brutBox));
-    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
-    QWidget *menu = QApplication::activePopupWidget();
-    const QList<QAction *> items = menu->actions();
-    const auto undo = std::ranges::find_if(items, [](const QAction *item) {
-        return item->text().section(u'\t', 0, 0) == QLineEdit::tr("&Undo");
-    });
-    QVERIFY(undo != items.end());
-    QCOMPARE((*undo)->isEnabled(), brutUndo);
-    menu->close();
+    QCOMPARE(testing::undoFromBoxMenu(form, brutBox), std::optional<bool>(undo));
 }
 
 void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
