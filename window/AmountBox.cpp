@@ -129,6 +129,21 @@ Change changeBetween(const QString &before, const QString &after)
     return {before.size() - prefix - suffix, after.mid(prefix, after.size() - prefix - suffix)};
 }
 
+// Whether going from `before` to `after` was one character typed at
+// `cursor`, or one taken away beside it, as Backspace and Delete do.
+bool typedAt(const QString &before, const QString &after, int cursor)
+{
+    const qsizetype at = cursor;
+    if (after.size() == before.size() + 1) {
+        return after.left(at) == before.left(at) && after.mid(at + 1) == before.mid(at);
+    }
+    if (after.size() + 1 == before.size()) {
+        return after == before.left(at) + before.mid(at + 1) ||
+               (at > 0 && after == before.left(at - 1) + before.mid(at));
+    }
+    return false;
+}
+
 // No amount the sheet writes is longer than this; the one character more
 // marks a paste cut short, which then reads as no amount at all.
 int maxLengthFor(const fee::NumberSeparators &separators)
@@ -374,10 +389,12 @@ void AmountBox::onChanged()
     }
     const bool foreign = !allKept(change.inserted);
     const bool cleaned = foreign && !m_cut && cleanPaste();
+    const BoxState &from = m_lastEdit.before;
+    m_lastEdit.typing =
+        !cleaned && !foreign && from.anchor == from.cursor && typedAt(before, after, from.cursor);
     if (!cleaned && m_undoBound.edited(before, after)) {
         emptyOwnHistory();
     }
-    m_lastEdit.typing = !cleaned && !foreign && change.removed <= 1 && change.inserted.size() <= 1;
     rememberCaret();
     Q_EMIT amountEdited(updateMarks());
 }

@@ -237,7 +237,13 @@ QRect Form1::toPixels(const layout::Twips &twips) const
 
 std::string Form1::GetText(fee::FeeField field) const
 {
-    return box(field)->text().toStdString();
+    const AmountBox *amount = m_boxes[fee::fieldIndex(field)];
+    // A box marked as no amount holds none, although what a cut paste left
+    // of its text may read as one.
+    if (amount->mark() == AmountMark::unreadable) {
+        return {};
+    }
+    return amount->text().toStdString();
 }
 
 void Form1::SetText(fee::FeeField field, std::string_view text)

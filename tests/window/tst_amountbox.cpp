@@ -13,6 +13,7 @@
 #include "SheetCases.h"
 #include "ShownForm.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -99,6 +100,49 @@ bool pasteInto(Form1 &form, QLineEdit *box, Paste paste, const QString &text)
 
 Q_DECLARE_METATYPE(Paste)
 
+namespace {
+
+// The edits an assistive tool makes through the accessibility bus
+// (AT-SPI's EditableText), as the toolkit's bridge hands them to the box's
+// accessible interface.
+enum class ToolEdit
+{
+    setValue,
+    insert,
+    remove,
+    replace
+};
+
+// Makes `edit` of `text` at `start` to `end` in `box`, as a tool does; false
+// if the box offers no such interface.
+bool editAsATool(QLineEdit *box, ToolEdit edit, int start, int end, const QString &text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    if (accessible == nullptr || accessible->editableTextInterface() == nullptr) {
+        return false;
+    }
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    switch (edit) {
+    case ToolEdit::setValue:
+        accessible->setText(QAccessible::Value, text);
+        return true;
+    case ToolEdit::insert:
+        editable->insertText(start, text);
+        return true;
+    case ToolEdit::remove:
+        editable->deleteText(start, end);
+        return true;
+    case ToolEdit::replace:
+        editable->replaceText(start, end, text);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ToolEdit)
+
 class TestAmountBox : public QObject
 {
     Q_OBJECT
@@ -127,6 +171,10 @@ private Q_SLOTS:
     void pastedAmountsAreReadHoweverPasted();
     void cleanedPasteIsUndoneByTheMenu_data();
     void cleanedPasteIsUndoneByTheMenu();
+    void aToolsEditIsTheUsersEdit_data();
+    void aToolsEditIsTheUsersEdit();
+    void cutPasteIsNoAmountWhateverIsEditedInIt_data();
+    void cutPasteIsNoAmountWhateverIsEditedInIt();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -773,6 +821,172 @@ void TestAmountBox::cleanedPasteIsUndoneByTheMenu()
     QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(true));
     QCOMPARE(box->text(), u"5"_qs);
     QCOMPARE(form->box(FeeField::brut)->text(), brut);
+}
+
+void TestAmountBox::aToolsEditIsTheUsersEdit_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<ToolEdit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    // The seven boxes after the edit, made after 100 was typed into net.
+    QTest::addColumn<QStringList>("sheet");
+    QTest::addColumn<bool>("reads");
+
+    const auto edit = [](const char *name, const QLocale &locale, FeeField field, ToolEdit how,
+                         int start, int end, const QString &text, const QStringList &sheet) {
+        QTest::newRow(name) << locale << field << how << start << end << text << sheet << true;
+    };
+    edit("brut's text set", turkish, FeeField::brut, ToolEdit::setValue, 0, 0, u"999"_qs,
+         {u"799,20"_qs, u"999"_qs, u"199,80"_qs, u"159,84"_qs, u"1.158,84"_qs, u"208,59"_qs,
+          u"1.367,43"_qs});
+    edit("brut's text set in english", english, FeeField::brut, ToolEdit::setValue, 0, 0, u"999"_qs,
+         {u"799.20"_qs, u"999"_qs, u"199.80"_qs, u"159.84"_qs, u"1,158.84"_qs, u"208.59"_qs,
+          u"1,367.43"_qs});
+    edit("a digit inserted before net's", turkish, FeeField::net, ToolEdit::insert, 0, 0, u"5"_qs,
+         {u"5100"_qs, u"6.375,00"_qs, u"1.275,00"_qs, u"1.020,00"_qs, u"7.395,00"_qs,
+          u"1.331,10"_qs, u"8.726,10"_qs});
+    edit(
+        "the grand total's first digit deleted", turkish, FeeField::geneltoplam, ToolEdit::remove,
+        0, 1, QString(),
+        {u"41,55"_qs, u"51,94"_qs, u"10,39"_qs, u"8,31"_qs, u"60,25"_qs, u"10,85"_qs, u"71,10"_qs});
+    edit("net's digits replaced", english, FeeField::net, ToolEdit::replace, 0, 3, u"200"_qs,
+         {u"200"_qs, u"250.00"_qs, u"50.00"_qs, u"40.00"_qs, u"290.00"_qs, u"52.20"_qs,
+          u"342.20"_qs});
+    // Brought in from another program, it is cleaned as a paste is.
+    edit("kdv set to a spreadsheet's cell", turkish, FeeField::kdv, ToolEdit::setValue, 0, 0,
+         u" 1.234,56 TL\r\n"_qs,
+         {u"4.730,12"_qs, u"5.912,65"_qs, u"1.182,53"_qs, u"946,02"_qs, u"6.858,67"_qs,
+          u"1.234,56"_qs, u"8.093,23"_qs});
+    // And cut at the box's length as a paste is, and then no amount.
+    QStringList cut = testing::toStringList(testing::kSheetOfHundred);
+    cut[0] = QString(416, u'7');
+    QTest::newRow("net set to more than the box holds")
+        << english << FeeField::net << ToolEdit::setValue << 0 << 0 << QString(32767, u'7') << cut
+        << false;
+    QStringList unreadable = testing::toStringList(testing::kSheetOfHundred);
+    unreadable[0] = u"100"_qs;
+    unreadable[1] = u"12a"_qs;
+    QTest::newRow("brut set to a word") << english << FeeField::brut << ToolEdit::setValue << 0 << 0
+                                        << u"12a"_qs << unreadable << false;
+}
+
+// A dictation or voice-control tool writes into a box through the
+// accessibility bus: its edit is the user's, derives the sheet as typing
+// does and is one step that Undo takes back.
+void TestAmountBox::aToolsEditIsTheUsersEdit()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(FeeField, field);
+    QFETCH(ToolEdit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QStringList, sheet);
+    QFETCH(bool, reads);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QTest::keyClicks(form->box(FeeField::net), u"100"_qs);
+    const QStringList before = texts(*form);
+
+    QVERIFY(editAsATool(form->box(field), edit, start, end, text));
+    QCOMPARE(texts(*form), sheet);
+    for (const FeeField other : fee::kAllFields) {
+        const QString description = form->box(other)->accessibleDescription();
+        if (other == field) {
+            QCOMPARE(description, reads ? QString() : unreadable);
+        } else {
+            QCOMPARE(description, reads ? QString() : u"Güncel değil"_qs);
+        }
+    }
+
+    QCOMPARE(testing::undoFromBoxMenu(*form, form->box(field)), std::optional<bool>(true));
+    QCOMPARE(texts(*form), before);
+    QCOMPARE(form->box(field)->accessibleDescription(), QString());
+}
+
+void TestAmountBox::cutPasteIsNoAmountWhateverIsEditedInIt_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pasted");
+    // Played into brut after the paste, the box still focused.
+    QTest::addColumn<QTestEventList>("events");
+    // Whether brut then reads and net is derived from it.
+    QTest::addColumn<bool>("reads");
+
+    const QString column = u"1,234.56"_qs + u"\r\n"_qs.repeated(420) + u"9,999.99"_qs;
+    const QString blanks = u"5"_qs + QString(500, u' ');
+    const QString grouped = u"7 500.00"_qs + u"\r\n"_qs.repeated(420) + u"12 345.67"_qs;
+    const QString turkishColumn = u"1.234,56 TL"_qs + u"\r\n"_qs.repeated(420) + u"9.999,99 TL"_qs;
+    QTestEventList backspace;
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTestEventList deleteAtHome;
+    deleteAtHome.addKeyClick(Qt::Key_Home);
+    deleteAtHome.addKeyClick(Qt::Key_Delete);
+    QTestEventList backspaceAndDigit;
+    backspaceAndDigit.addKeyClick(Qt::Key_Backspace);
+    backspaceAndDigit.addKeyClick(Qt::Key_Home);
+    backspaceAndDigit.addKeyClick(Qt::Key_5);
+    QTestEventList emptiedThenTyped;
+    emptiedThenTyped.addKeyClick(Qt::Key_End);
+    emptiedThenTyped.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);
+    emptiedThenTyped.addKeyClick(Qt::Key_Backspace);
+    emptiedThenTyped.addKeyClick(Qt::Key_5);
+    QTestEventList replacedWhole;
+    replacedWhole.addKeyClick(Qt::Key_Home);
+    replacedWhole.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
+    replacedWhole.addKeyClick(Qt::Key_5);
+
+    QTest::newRow("a spreadsheet column, then a backspace")
+        << english << column << backspace << false;
+    QTest::newRow("a digit and blanks, then a backspace")
+        << english << blanks << backspace << false;
+    QTest::newRow("blank-grouped amounts, then a delete at the start")
+        << english << grouped << deleteAtHome << false;
+    QTest::newRow("a turkish column, then a backspace")
+        << turkish << turkishColumn << backspace << false;
+    QTest::newRow("a digit and blanks, then a backspace and a digit typed before them")
+        << english << blanks << backspaceAndDigit << false;
+    QTest::newRow("emptied, then typed") << english << column << emptiedThenTyped << true;
+    QTest::newRow("replaced whole by a digit") << turkish << turkishColumn << replacedWhole << true;
+}
+
+// What a cut paste leaves says nothing of what was meant, and an edit that
+// shortens it does not make it say more.
+void TestAmountBox::cutPasteIsNoAmountWhateverIsEditedInIt()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QTestEventList, events);
+    QFETCH(bool, reads);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *net = form->box(FeeField::net);
+    QTest::keyClicks(net, u"1"_qs);
+    const QString sheetOfOne = net->text();
+    QLineEdit *brut = form->box(FeeField::brut);
+    brut->setFocus();
+    brut->selectAll();
+    pasteFromTheKeyboard(brut, pasted);
+    QCOMPARE(brut->text(), pasted.left(416));
+    QCOMPARE(brut->accessibleDescription(), unreadable);
+
+    events.simulate(brut);
+    QVERIFY(brut->text() != pasted.left(416));
+    if (reads) {
+        QCOMPARE(brut->text(), u"5"_qs);
+        QCOMPARE(brut->accessibleDescription(), QString());
+        QCOMPARE(net->text(), locale == turkish ? u"4,00"_qs : u"4.00"_qs);
+        QCOMPARE(net->accessibleDescription(), QString());
+    } else {
+        QCOMPARE(brut->accessibleDescription(), unreadable);
+        QCOMPARE(net->text(), sheetOfOne);
+        QCOMPARE(net->accessibleDescription(), u"Güncel değil"_qs);
+    }
 }
 
 QTEST_MAIN(TestAmountBox)
