@@ -175,6 +175,8 @@ private Q_SLOTS:
     void aToolsEditIsTheUsersEdit();
     void cutPasteIsNoAmountWhateverIsEditedInIt_data();
     void cutPasteIsNoAmountWhateverIsEditedInIt();
+    void aLaterEditIsReadAsItStands_data();
+    void aLaterEditIsReadAsItStands();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -987,6 +989,48 @@ void TestAmountBox::cutPasteIsNoAmountWhateverIsEditedInIt()
         QCOMPARE(net->text(), sheetOfOne);
         QCOMPARE(net->accessibleDescription(), u"Güncel değil"_qs);
     }
+}
+
+void TestAmountBox::aLaterEditIsReadAsItStands_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("reads");
+
+    QTestEventList twoBackspaces;
+    twoBackspaces.addKeyClick(Qt::Key_Backspace);
+    twoBackspaces.addKeyClick(Qt::Key_Backspace);
+    QTestEventList andTheSign = twoBackspaces;
+    andTheSign.addKeyClick(Qt::Key_Home);
+    andTheSign.addKeyClick(Qt::Key_Delete);
+
+    QTest::newRow("the second number taken away, the sign left")
+        << u"₺12,50 3"_qs << twoBackspaces << u"₺12,50"_qs << false;
+    QTest::newRow("and then the sign") << u"₺12,50 3"_qs << andTheSign << u"12,50"_qs << true;
+}
+
+// A paste that is no amount is left as it came; what the user then makes
+// of it by keys is the user's text, not a paste to read again.
+void TestAmountBox::aLaterEditIsReadAsItStands()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, shown);
+    QFETCH(bool, reads);
+
+    const std::unique_ptr<Form1> form = shownForm(turkish);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    box->setFocus();
+    pasteFromTheKeyboard(box, pasted);
+    QCOMPARE(box->text(), pasted);
+    QCOMPARE(box->accessibleDescription(), unreadable);
+
+    events.simulate(box);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->accessibleDescription(), reads ? QString() : unreadable);
+    QCOMPARE(form->box(FeeField::brut)->text(), reads ? u"15,63"_qs : QString());
 }
 
 QTEST_MAIN(TestAmountBox)

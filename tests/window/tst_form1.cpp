@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 using fee::FeeField;
@@ -102,7 +103,55 @@ QStringList tableRows(const QString &html)
     return rows;
 }
 
+// A step the user takes on the sheet.
+enum class Step
+{
+    typing,
+    paste,
+    emptying,
+    eraser
+};
+
+// What the user sees of the sheet: the seven texts and their marks, the box
+// with the focus and where its cursor and selection stand.
+struct Seen
+{
+    QStringList texts;
+    QStringList descriptions;
+    QWidget *focus = nullptr;
+    int cursor = -1;
+    QString selected;
+};
+
+Seen seen(const Form1 &form)
+{
+    Seen sheet;
+    sheet.texts = texts(form);
+    sheet.focus = form.focusWidget();
+    for (const FeeField field : fee::kAllFields) {
+        sheet.descriptions << form.box(field)->accessibleDescription();
+    }
+    if (const auto *box = qobject_cast<const QLineEdit *>(sheet.focus)) {
+        sheet.cursor = box->cursorPosition();
+        sheet.selected = box->selectedText();
+    }
+    return sheet;
+}
+
+// Compares each side on its own, so that a failure names it.
+#define COMPARE_SEEN(actual, expected)                                                             \
+    do {                                                                                           \
+        const Seen shown = (actual);                                                               \
+        QCOMPARE(shown.texts, (expected).texts);                                                   \
+        QCOMPARE(shown.descriptions, (expected).descriptions);                                     \
+        QCOMPARE(shown.focus, (expected).focus);                                                   \
+        QCOMPARE(shown.cursor, (expected).cursor);                                                 \
+        QCOMPARE(shown.selected, (expected).selected);                                             \
+    } while (false)
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestForm1 : public QObject
 {
@@ -144,6 +193,8 @@ private Q_SLOTS:
     void otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount();
     void sheetIsCopiedAsShown_data();
     void sheetIsCopiedAsShown();
+    void undoAndRedoTakeTheWholeSheet_data();
+    void undoAndRedoTakeTheWholeSheet();
 };
 
 void TestForm1::initTestCase()
@@ -865,6 +916,94 @@ void TestForm1::sheetIsCopiedAsShown()
     QCOMPARE(rows.join(u'\n'), plain.trimmed());
     // Copying changes nothing in the window.
     QCOMPARE(texts(form), before);
+}
+
+void TestForm1::undoAndRedoTakeTheWholeSheet_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typedIntoNet");
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<Step>("step");
+    // Typed or pasted.
+    QTest::addColumn<QString>("text");
+    // Net after the step.
+    QTest::addColumn<QString>("net");
+    // Whether a step came before it, which Undo then offers.
+    QTest::addColumn<bool>("earlier");
+
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("typing into an empty sheet, one step")
+        << turkish << QString() << FeeField::net << Step::typing << u"100,18"_qs << u"100,18"_qs
+        << false;
+    QTest::newRow("a paste that is cleaned")
+        << turkish << u"100"_qs << FeeField::brut << Step::paste << u"1.234,56 TL\n"_qs
+        << u"987,65"_qs << true;
+    // Net is worked out again from the subtotal, and rounds elsewhere.
+    QTest::newRow("the grand total emptied") << turkish << u"100,18"_qs << FeeField::geneltoplam
+                                             << Step::emptying << QString() << u"100,19"_qs << true;
+    QTest::newRow("kdv emptied") << turkish << u"1234,58"_qs << FeeField::kdv << Step::emptying
+                                 << QString() << u"1.234,59"_qs << true;
+    QTest::newRow("the grand total emptied in english")
+        << english << u"100.18"_qs << FeeField::geneltoplam << Step::emptying << QString()
+        << u"100.19"_qs << true;
+    QTest::newRow("the eraser") << english << u"100"_qs << FeeField::net << Step::eraser
+                                << QString() << QString() << true;
+}
+
+// Undo in the box's menu gives back the sheet as it was before the step,
+// every box as it showed, and the user in the same box at the same place;
+// Redo takes the step again. Each is offered only where there is a step.
+void TestForm1::undoAndRedoTakeTheWholeSheet()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typedIntoNet);
+    QFETCH(FeeField, field);
+    QFETCH(Step, step);
+    QFETCH(QString, text);
+    QFETCH(QString, net);
+    QFETCH(bool, earlier);
+
+    const std::unique_ptr<Form1> form = testing::shownForm(locale);
+    QVERIFY(form);
+    QTest::keyClicks(form->box(FeeField::net), typedIntoNet);
+    QLineEdit *box = form->box(field);
+    box->setFocus();
+    if (step == Step::paste || step == Step::emptying) {
+        box->selectAll();
+    }
+    const Seen before = seen(*form);
+
+    switch (step) {
+    case Step::typing:
+        QTest::keyClicks(box, text);
+        break;
+    case Step::paste:
+        testing::pasteFromTheKeyboard(box, text);
+        break;
+    case Step::emptying:
+        QTest::keyClick(box, Qt::Key_Backspace);
+        break;
+    case Step::eraser:
+        QTest::mouseClick(form->control(u"Image6"), Qt::LeftButton);
+        break;
+    }
+    const Seen after = seen(*form);
+    QCOMPARE(after.texts.first(), net);
+
+    using testing::redoFromBoxMenu;
+    using testing::undoFromBoxMenu;
+    const std::optional<bool> offered(true);
+    const std::optional<bool> notOffered(false);
+    QCOMPARE(redoFromBoxMenu(*form, box), notOffered);
+    QCOMPARE(undoFromBoxMenu(*form, box), offered);
+    COMPARE_SEEN(seen(*form), before);
+    QCOMPARE(redoFromBoxMenu(*form, box), offered);
+    COMPARE_SEEN(seen(*form), after);
+    QCOMPARE(redoFromBoxMenu(*form, box), notOffered);
+    QCOMPARE(undoFromBoxMenu(*form, box), offered);
+    COMPARE_SEEN(seen(*form), before);
+    QCOMPARE(undoFromBoxMenu(*form, box), std::optional<bool>(earlier));
 }
 
 QTEST_MAIN(TestForm1)
