@@ -368,7 +368,12 @@ void AmountBox::onChanged()
 {
     const QString after = text();
     if (after == m_shown) {
-        // The program's own write, or an edit that left the text as it was.
+        // The program's own write, which empties the line edit's history, or
+        // an edit that left the text as it was (the same paste over it
+        // again), which still adds to the history.
+        if (isUndoAvailable() && m_undoBound.edited(after, after)) {
+            emptyOwnHistory();
+        }
         return;
     }
     const QString before = m_shown;
