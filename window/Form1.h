@@ -61,7 +61,9 @@ public:
     std::string GetText(fee::FeeField field) const override;
     void SetText(fee::FeeField field, std::string_view text) override;
 
-    /// The box of `field`.
+    /// The box of `field`. Whatever changes its text through the line edit
+    /// (setText() included) makes an edit of the user's, which derives the
+    /// sheet; the program's own writes go through SetText.
     QLineEdit *box(fee::FeeField field) const;
 
     /// The control named `name` in the layout ("net", "Label9(2)", "Image6").

@@ -868,11 +868,11 @@ void TestAmountBox::aToolsEditIsTheUsersEdit_data()
     QTest::newRow("net set to more than the box holds")
         << english << FeeField::net << ToolEdit::setValue << 0 << 0 << QString(32767, u'7') << cut
         << false;
-    QStringList unreadable = testing::toStringList(testing::kSheetOfHundred);
-    unreadable[0] = u"100"_qs;
-    unreadable[1] = u"12a"_qs;
-    QTest::newRow("brut set to a word") << english << FeeField::brut << ToolEdit::setValue << 0 << 0
-                                        << u"12a"_qs << unreadable << false;
+    QStringList word = testing::toStringList(testing::kSheetOfHundred);
+    word[0] = u"100"_qs;
+    word[1] = u"12a"_qs;
+    QTest::newRow("brut set to a word")
+        << english << FeeField::brut << ToolEdit::setValue << 0 << 0 << u"12a"_qs << word << false;
 }
 
 // A dictation or voice-control tool writes into a box through the
