@@ -195,6 +195,7 @@ private Q_SLOTS:
     void sheetIsCopiedAsShown();
     void undoAndRedoTakeTheWholeSheet_data();
     void undoAndRedoTakeTheWholeSheet();
+    void shiftF10ReachesUndo();
 };
 
 void TestForm1::initTestCase()
@@ -1004,6 +1005,32 @@ void TestForm1::undoAndRedoTakeTheWholeSheet()
     QCOMPARE(undoFromBoxMenu(*form, box), offered);
     COMPARE_SEEN(seen(*form), before);
     QCOMPARE(undoFromBoxMenu(*form, box), std::optional<bool>(earlier));
+}
+
+// Ctrl+Z does nothing in a box; the keyboard reaches Undo through the
+// box's menu, which Shift+F10 opens.
+void TestForm1::shiftF10ReachesUndo()
+{
+    Form1 form(kEnglish, 15, 15, idleShell);
+    QVERIFY(show(form));
+    QLineEdit *net = form.box(FeeField::net);
+    QTest::keyClicks(net, u"100"_qs);
+    const QStringList sheet = texts(form);
+    QTest::keyClick(net, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(texts(form), sheet);
+    QTest::mouseClick(form.control(u"Image6"), Qt::LeftButton);
+    QCOMPARE(texts(form), QStringList(7, QString()));
+
+    QTest::keyClick(net, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    // The first item, and the first one enabled.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text().section(u'\t', 0, 0), QLineEdit::tr("&Undo"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(texts(form), sheet);
 }
 
 QTEST_MAIN(TestForm1)
