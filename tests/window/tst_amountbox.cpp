@@ -167,6 +167,7 @@ private Q_SLOTS:
     void pasteIsCutOneCharacterPastTheLongestAmount();
     void undoReachesBackOnlySoFar_data();
     void undoReachesBackOnlySoFar();
+    void boundLeavesTheCursorWhereThePasteLeftIt();
     void pastedAmountsAreReadHoweverPasted_data();
     void pastedAmountsAreReadHoweverPasted();
     void cleanedPasteIsUndoneByTheMenu_data();
@@ -679,6 +680,26 @@ void TestAmountBox::undoReachesBackOnlySoFar()
         QCOMPARE(box->cursorPosition(), box->text().size());
     }
     QCOMPARE(testing::redoFromBoxMenu(*form, box), std::optional<bool>(false));
+}
+
+// The line edit's own history is emptied every few long pastes, by setting
+// its text again; the cursor stays after what was pasted between two digits.
+void TestAmountBox::boundLeavesTheCursorWhereThePasteLeftIt()
+{
+    const std::unique_ptr<Form1> form = shownForm(english);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    box->setFocus();
+    QTest::keyClicks(box, u"19"_qs);
+    box->setCursorPosition(1);
+    pasteFromTheKeyboard(box, QString(400, u'7'));
+    for (int i = 0; i < 6; ++i) {
+        box->setSelection(1, 400);
+        pasteFromTheKeyboard(box, QString(400, i % 2 == 0 ? u'8' : u'7'));
+        QCOMPARE(box->text(), u'1' + QString(400, i % 2 == 0 ? u'8' : u'7') + u'9');
+        QCOMPARE(box->cursorPosition(), 401);
+        QVERIFY(!box->hasSelectedText());
+    }
 }
 
 void TestAmountBox::pastedAmountsAreReadHoweverPasted_data()
