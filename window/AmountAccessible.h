@@ -9,8 +9,8 @@ class SpokenAmount;
 
 /// What an amount box is to assistive technology: an editable text named by
 /// its caption, whose text interface is the toolkit's line edit's but for
-/// what follows (a tool's edit writes the text, as the program does, and so
-/// derives nothing).
+/// what follows. A tool's edit is the user's: the box reads it as it reads a
+/// key or a paste, and the sheet is derived from it.
 ///
 /// - Its text, value and offsets are the spoken amount's (SpokenAmount): an
 ///   amount below 1 has its zero.

@@ -87,6 +87,16 @@ void showWorkingKey(QAction &action)
     action.setText(key.isEmpty() ? text.left(tab) : text.left(tab + 1) + key);
 }
 
+// Whether a menu item is the line edit's `command`, known by the key its
+// text advertises after a tab (its objectName is empty).
+bool advertises(const QAction &item, QKeySequence::StandardKey command)
+{
+    const QString text = item.text();
+    const qsizetype tab = text.indexOf(u'\t');
+    return tab >= 0 && QKeySequence::keyBindings(command).contains(
+                           QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText));
+}
+
 // The keypad's decimal key, which types the full stop or the comma as the
 // keyboard layout has it (X11's KP_Decimal or KP_Separator), whatever the
 // desktop's locale; Qt marks it with the keypad modifier.
@@ -94,6 +104,44 @@ bool isKeypadDecimal(const QKeyEvent &event)
 {
     return (event.modifiers() & Qt::KeypadModifier) &&
            (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
+// What an edit did to a text, as one replacement of the part that differs:
+// `removed` characters of the old text gave way to `inserted`.
+struct Change
+{
+    qsizetype removed = 0;
+    QString inserted;
+};
+
+Change changeBetween(const QString &before, const QString &after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    return {before.size() - prefix - suffix, after.mid(prefix, after.size() - prefix - suffix)};
+}
+
+// Whether going from `before` to `after` was one character typed at
+// `cursor`, or one taken away beside it, as Backspace and Delete do.
+bool typedAt(const QString &before, const QString &after, int cursor)
+{
+    const qsizetype at = cursor;
+    if (after.size() == before.size() + 1) {
+        return after.left(at) == before.left(at) && after.mid(at + 1) == before.mid(at);
+    }
+    if (after.size() + 1 == before.size()) {
+        return after == before.left(at) + before.mid(at + 1) ||
+               (at > 0 && after == before.left(at - 1) + before.mid(at));
+    }
+    return false;
 }
 
 // No amount the sheet writes is longer than this; the one character more
@@ -112,10 +160,72 @@ AmountBox::AmountBox(const fee::AmountLocale &locale, QWidget *parent)
     // A drop is a paste by other means; the boxes take text only from the keyboard.
     setAcceptDrops(false);
     setMaxLength(maxLengthFor(m_locale.separators));
-    // textEdited comes first, then textChanged; setText() raises only the
-    // second, and empties the history.
-    connect(this, &QLineEdit::textEdited, this, &AmountBox::onEdited);
+    // Every change of the text, by whatever call, is announced by this
+    // signal: a key's, a paste's, the menu's and a tool's through the
+    // accessibility bus alike. write() makes its own known first.
     connect(this, &QLineEdit::textChanged, this, &AmountBox::onChanged);
+    // An edit announces its text before its cursor: what is remembered
+    // here is where the cursor stood before the edit.
+    connect(this, &QLineEdit::cursorPositionChanged, this, &AmountBox::rememberCaret);
+    connect(this, &QLineEdit::selectionChanged, this, &AmountBox::rememberCaret);
+}
+
+void AmountBox::write(const QString &text)
+{
+    // What the box can hold of it, so that the text it shows is the one known.
+    m_shown = text.left(maxLength());
+    m_cut = false;
+    if (this->text() != m_shown) {
+        setText(m_shown);
+        m_undoBound.emptied();
+    }
+    rememberCaret();
+    updateMarks();
+}
+
+BoxState AmountBox::state() const
+{
+    return {.text = text(), .anchor = m_anchor, .cursor = m_cursor, .stale = m_stale, .cut = m_cut};
+}
+
+void AmountBox::restore(const BoxState &state)
+{
+    write(state.text);
+    m_cut = state.cut;
+    updateMarks();
+    setStale(state.stale);
+    placeCaret(state.anchor, state.cursor);
+}
+
+void AmountBox::setUndoActions(QAction *undo, QAction *redo)
+{
+    m_undo = undo;
+    m_redo = redo;
+}
+
+// Only where the text is the one the box shows: in the middle of an edit the
+// cursor has moved already, and the edit has not been seen yet.
+void AmountBox::rememberCaret()
+{
+    if (text() != m_shown) {
+        return;
+    }
+    m_cursor = cursorPosition();
+    m_anchor = m_cursor;
+    if (hasSelectedText()) {
+        m_anchor = m_cursor == selectionStart() ? selectionEnd() : selectionStart();
+    }
+}
+
+void AmountBox::placeCaret(int anchor, int cursor)
+{
+    if (anchor == cursor) {
+        setCursorPosition(cursor);
+    } else {
+        // A selection ends where its length leads: at the cursor.
+        setSelection(anchor, cursor - anchor);
+    }
+    rememberCaret();
 }
 
 bool AmountBox::kept(QChar character) const
@@ -205,6 +315,7 @@ void AmountBox::contextMenuEvent(QContextMenuEvent *event)
     // and do what the line edit does.
     QMenu *menu = createStandardContextMenu();
     for (QAction *action : menu->actions()) {
+        takeFromTheSheet(*action);
         showWorkingKey(*action);
     }
     const QList<QAction *> own = actions();
@@ -217,56 +328,88 @@ void AmountBox::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+// The line edit's Undo and Redo would take back one box's text alone, and
+// the sheet would then be derived from it again, rounded another way. Its
+// item stays, with its label in the user's language.
+void AmountBox::takeFromTheSheet(QAction &item)
+{
+    QAction *sheet = nullptr;
+    if (advertises(item, QKeySequence::Undo)) {
+        sheet = m_undo;
+    } else if (advertises(item, QKeySequence::Redo)) {
+        sheet = m_redo;
+    }
+    if (sheet == nullptr) {
+        return;
+    }
+    disconnect(&item, &QAction::triggered, this, nullptr);
+    item.setEnabled(sheet->isEnabled());
+    connect(&item, &QAction::triggered, sheet, &QAction::trigger);
+}
+
 AmountMark AmountBox::mark() const
 {
     if (m_unreadable) {
         return AmountMark::unreadable;
     }
-    return m_stale ? AmountMark::stale : AmountMark::current;
+    return m_stale && !m_empty ? AmountMark::stale : AmountMark::current;
 }
 
 void AmountBox::setStale(bool stale)
 {
-    if (stale == m_stale) {
-        return;
-    }
+    const AmountMark shown = mark();
     m_stale = stale;
-    showMarks();
-}
-
-void AmountBox::onEdited()
-{
-    const QString before = m_shown;
-    m_editing = true;
-    if (!cleanPaste(before)) {
-        m_undoBound.edited(*this, before);
+    if (mark() != shown) {
+        showMarks();
     }
-    m_shown = this->text();
-    Q_EMIT amountEdited(updateMarks());
 }
 
 void AmountBox::onChanged()
 {
-    if (!m_editing) {
-        m_undoBound.emptied();
-        m_shown = text();
-        updateMarks();
+    const QString after = text();
+    if (after == m_shown) {
+        // The program's own write, which empties the line edit's history, or
+        // an edit that left the text as it was (the same paste over it
+        // again), which still adds to the history.
+        if (isUndoAvailable() && m_undoBound.edited(after, after)) {
+            emptyOwnHistory();
+        }
+        return;
     }
-    m_editing = false;
+    const QString before = m_shown;
+    m_lastEdit = {.before = state(), .typing = false};
+    m_lastEdit.before.text = before;
+    m_shown = after;
+    const Change change = changeBetween(before, after);
+
+    // Replaced whole: all of it gone, or all of it selected when the edit came.
+    const bool whole =
+        change.removed == before.size() ||
+        (std::min(m_anchor, m_cursor) == 0 && std::max(m_anchor, m_cursor) == before.size());
+    if (after.isEmpty() || whole) {
+        m_cut = false;
+    }
+    if (after.size() >= maxLength()) {
+        m_cut = true;
+    }
+    const bool foreign = !allKept(change.inserted);
+    const bool cleaned = foreign && !m_cut && cleanPaste();
+    const BoxState &from = m_lastEdit.before;
+    m_lastEdit.typing =
+        !cleaned && !foreign && from.anchor == from.cursor && typedAt(before, after, from.cursor);
+    if (!cleaned && m_undoBound.edited(before, after)) {
+        emptyOwnHistory();
+    }
+    rememberCaret();
+    Q_EMIT amountEdited(updateMarks());
 }
 
-// Typing puts only characters the filter keeps into a box. A text with any
-// other came from another program: a paste, by whichever of the menu,
-// Shift+Insert or the middle button. Tells whether the box now shows the
-// amount the paste was read as.
-bool AmountBox::cleanPaste(const QString &before)
+// The edit brought in characters that no key types: it came from another
+// program, by a paste or a tool. Tells whether the box now shows the amount
+// the text was read as.
+bool AmountBox::cleanPaste()
 {
     const QString pasted = text();
-    // A paste the box had to cut is no amount, whatever the cut left at its
-    // end: blanks there would otherwise be trimmed into a short text.
-    if (allKept(pasted) || pasted.size() >= maxLength()) {
-        return false;
-    }
     const std::optional<std::string> amount =
         fee::PastedAmount(pasted.toStdString(), m_locale.separators, m_locale.currencyMarkers);
     if (!amount) {
@@ -277,21 +420,38 @@ bool AmountBox::cleanPaste(const QString &before)
         return false;
     }
     // The box shows what was read, rather than a line break drawn as a
-    // blank or a currency sign that the sheet does not take; Undo gives
-    // back the text the paste replaced.
-    editTo(*this, before, cleaned);
-    m_undoBound.restarted(before, cleaned);
+    // blank or a currency sign that the sheet does not take; the cursor
+    // stays before what followed it, where that is still there.
+    const QString behind = pasted.mid(cursorPosition());
+    write(cleaned);
+    const auto cursor = static_cast<int>(cleaned.endsWith(behind) ? cleaned.size() - behind.size()
+                                                                  : cleaned.size());
+    placeCaret(cursor, cursor);
     return true;
+}
+
+// Setting the text the box shows empties the history and announces no
+// change; the cursor and the selection go back where the edit left them.
+void AmountBox::emptyOwnHistory()
+{
+    rememberCaret();
+    const int anchor = m_anchor;
+    const int cursor = m_cursor;
+    setText(m_shown);
+    m_undoBound.emptied();
+    placeCaret(anchor, cursor);
 }
 
 // Tells whether the text reads as an amount; the marks then say so.
 bool AmountBox::updateMarks()
 {
     const QString shown = text();
-    const bool reads = fee::ReadAmount(shown.toStdString(), m_locale.separators).has_value();
-    const bool unreadable = !shown.isEmpty() && !reads;
-    if (unreadable != m_unreadable) {
-        m_unreadable = unreadable;
+    const bool reads =
+        !m_cut && fee::ReadAmount(shown.toStdString(), m_locale.separators).has_value();
+    const AmountMark was = mark();
+    m_empty = shown.isEmpty();
+    m_unreadable = !m_empty && !reads;
+    if (mark() != was) {
         showMarks();
     }
     return reads;
@@ -301,7 +461,7 @@ bool AmountBox::updateMarks()
 // the plain one, so that neither mark is ever taken for it.
 void AmountBox::showMarks()
 {
-    if (!m_unreadable && !m_stale) {
+    if (mark() == AmountMark::current) {
         if (m_showsMark) {
             setPalette(m_plainPalette);
             setAccessibleDescription(m_plainDescription);

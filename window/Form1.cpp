@@ -1,6 +1,5 @@
 #include "window/Form1.h"
 
-#include "fee/AmountText.h"
 #include "fee/Recalculate.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
@@ -137,8 +136,16 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copy, &QAction::triggered, this, &Form1::copySheet);
     addAction(copy);
+    // Triggered from the boxes' menus, whose Undo and Redo items they
+    // stand behind; not items of their own.
+    m_undo = new QAction(this);
+    connect(m_undo, &QAction::triggered, this, &Form1::undo);
+    m_redo = new QAction(this);
+    connect(m_redo, &QAction::triggered, this, &Form1::redo);
+    updateUndoActions();
     for (AmountBox *amount : m_boxes) {
         amount->addAction(copy);
+        amount->setUndoActions(m_undo, m_redo);
     }
 
     // The window opens at its own fixed size in the normal state, whatever
@@ -168,7 +175,8 @@ QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecu
         const fee::FeeField field = *control.field;
         m_boxes[fee::fieldIndex(field)] = amount;
         // Only a change the user makes derives the sheet: Recalculate and the
-        // eraser write with setText(), and moving between boxes changes no text.
+        // eraser write with AmountBox::write(), and moving between boxes
+        // changes no text.
         connect(amount, &AmountBox::amountEdited, this,
                 [this, field](bool reads) { deriveFrom(field, reads); });
         widget = amount;
@@ -230,19 +238,25 @@ QRect Form1::toPixels(const layout::Twips &twips) const
 
 std::string Form1::GetText(fee::FeeField field) const
 {
-    return box(field)->text().toStdString();
+    const AmountBox *amount = m_boxes[fee::fieldIndex(field)];
+    // A box marked as no amount holds none, although what a cut paste left
+    // of its text may read as one.
+    if (amount->mark() == AmountMark::unreadable) {
+        return {};
+    }
+    return amount->text().toStdString();
 }
 
 void Form1::SetText(fee::FeeField field, std::string_view text)
 {
-    QLineEdit *const target = box(field);
+    AmountBox *const target = m_boxes[fee::fieldIndex(field)];
     const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // An edit that leaves the amount as it was (a trailing zero after the
     // decimal separator, a third decimal that rounds away) derives the same
     // texts again; rewriting them would only lay out and repaint
     // the boxes for nothing.
     if (target->text() != written) {
-        target->setText(written);
+        target->write(written);
     }
 }
 
@@ -258,24 +272,79 @@ QWidget *Form1::control(layout::ControlName name) const
 
 void Form1::deriveFrom(fee::FeeField edited, bool reads)
 {
+    const AmountBox::Edit &edit = m_boxes[fee::fieldIndex(edited)]->lastEdit();
+    SheetState before = sheetState(edited);
+    before.boxes[fee::fieldIndex(edited)] = edit.before;
     fee::Recalculate(edited, *this, m_locale.separators);
     // When the edited text does not read, nothing in the other boxes comes
     // from it, not even what this derivation has just rewritten from their
-    // own earlier texts. An empty box shows nothing that could be out of date.
+    // own earlier texts.
     for (const fee::FeeField field : fee::kAllFields) {
-        AmountBox *const amount = m_boxes[fee::fieldIndex(field)];
-        amount->setStale(!reads && field != edited && !amount->text().isEmpty());
+        m_boxes[fee::fieldIndex(field)]->setStale(!reads && field != edited);
     }
+    m_history.record(before, sheetState(edited),
+                     edit.typing ? SheetHistory::Kind::typing : SheetHistory::Kind::whole);
+    updateUndoActions();
 }
 
 void Form1::clearSheet()
 {
+    std::optional<fee::FeeField> focus;
     for (const fee::FeeField field : fee::kAllFields) {
-        box(field)->setText(QString());
+        if (box(field)->hasFocus()) {
+            focus = field;
+        }
+    }
+    const SheetState before = sheetState(focus);
+    for (const fee::FeeField field : fee::kAllFields) {
+        m_boxes[fee::fieldIndex(field)]->write(QString());
     }
     for (AmountBox *amount : m_boxes) {
         amount->setStale(false);
     }
+    m_history.record(before, sheetState(focus), SheetHistory::Kind::whole);
+    updateUndoActions();
+}
+
+SheetState Form1::sheetState(std::optional<fee::FeeField> focus) const
+{
+    SheetState state{.boxes = {}, .focus = focus};
+    for (const fee::FeeField field : fee::kAllFields) {
+        state.boxes[fee::fieldIndex(field)] = m_boxes[fee::fieldIndex(field)]->state();
+    }
+    return state;
+}
+
+// The user goes back to the box of the step, and finds its cursor where it was.
+void Form1::showSheet(const SheetState &state)
+{
+    if (state.focus) {
+        box(*state.focus)->setFocus(Qt::OtherFocusReason);
+    }
+    for (const fee::FeeField field : fee::kAllFields) {
+        m_boxes[fee::fieldIndex(field)]->restore(state.boxes[fee::fieldIndex(field)]);
+    }
+    updateUndoActions();
+}
+
+void Form1::undo()
+{
+    if (const SheetState *shown = m_history.undo()) {
+        showSheet(*shown);
+    }
+}
+
+void Form1::redo()
+{
+    if (const SheetState *shown = m_history.redo()) {
+        showSheet(*shown);
+    }
+}
+
+void Form1::updateUndoActions()
+{
+    m_undo->setEnabled(m_history.canUndo());
+    m_redo->setEnabled(m_history.canRedo());
 }
 
 void Form1::copySheet() const

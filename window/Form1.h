@@ -7,6 +7,7 @@
 #include "platform/ShellExecute.h"
 #include "window/Layout.h"
 #include "window/PanelCache.h"
+#include "window/SheetHistory.h"
 
 #include <QFont>
 #include <QRegion>
@@ -14,6 +15,7 @@
 
 #include <array>
 
+class QAction;
 class QLineEdit;
 
 namespace window {
@@ -26,8 +28,11 @@ class AmountBox;
 /// sheet's whole state, and fee::Recalculate reads and writes them here.
 ///
 /// Typing filters each character, and every change the user makes to a
-/// box's text derives the sheet from that box; the eraser or Escape clears
-/// the boxes; the "X" or Ctrl+Q closes the window; a left press on the bare
+/// box's text derives the sheet from that box; the program writes a box
+/// only through SetText and the eraser. Undo and Redo in a box's menu take
+/// the whole sheet back and forward by one step (SheetHistory): an edit
+/// with the derivation it caused, typing in one box, or the eraser. The
+/// eraser or Escape clears the boxes; the "X" or Ctrl+Q closes the window; a left press on the bare
 /// background moves it. While the edited box holds no amount (empty, or a
 /// text that does not read), those of the six others that hold a text are
 /// shown as out of date. Ctrl+Shift+C, or "Tabloyu kopyala" in the boxes'
@@ -56,7 +61,9 @@ public:
     std::string GetText(fee::FeeField field) const override;
     void SetText(fee::FeeField field, std::string_view text) override;
 
-    /// The box of `field`.
+    /// The box of `field`. Whatever changes its text through the line edit
+    /// (setText() included) makes an edit of the user's, which derives the
+    /// sheet; the program's own writes go through SetText.
     QLineEdit *box(fee::FeeField field) const;
 
     /// The control named `name` in the layout (u"net", u"Label9(2)", u"Image6").
@@ -64,7 +71,7 @@ public:
 
     /// Writes "" into the seven boxes in tab order, and nothing else: no
     /// recalculation follows and the focus stays where it is. No box is out
-    /// of date afterwards.
+    /// of date afterwards. Undo gives the sheet back.
     void clearSheet();
 
     /// Puts the seven captions and box texts on the clipboard, from the top
@@ -86,6 +93,11 @@ protected:
 
 private:
     void deriveFrom(fee::FeeField edited, bool reads);
+    SheetState sheetState(std::optional<fee::FeeField> focus) const;
+    void showSheet(const SheetState &state);
+    void undo();
+    void redo();
+    void updateUndoActions();
     QWidget *makeControl(const layout::Control &control, platform::ShellExecute &shell);
     QRect toPixels(const layout::Twips &twips) const;
     bool onBackground(QPointF position) const;
@@ -100,6 +112,11 @@ private:
     int m_twipsPerPixelY;
     std::array<QWidget *, layout::kControlCount> m_controls{};
     std::array<AmountBox *, fee::kFieldCount> m_boxes{};
+    // Steps enough for any slip a user would go back on, few enough that a
+    // box pasted into a thousand times holds no more.
+    SheetHistory m_history{100};
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
     QRegion m_outline;
     qreal m_outlineRatio = 0;
     platform::FramelessWindow m_frameless{*this};

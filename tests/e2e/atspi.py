@@ -8,6 +8,13 @@ reader does.
     atspi.py labels PID        prints the names of PID's labels, one a line
     atspi.py focused PID       prints the name of the object with the focus
     atspi.py press PID NAME    runs the press action of the button NAME
+    atspi.py settext PID BOX TEXT
+                               sets the text of the box captioned BOX to
+                               TEXT (with printf's escapes), as a dictation
+                               tool does
+    atspi.py insert PID BOX OFFSET TEXT
+                               inserts TEXT into the box captioned BOX
+                               before the character at OFFSET
     atspi.py menu PID          prints "ready", then waits up to 15 s for a
                                menu of PID to show and prints its items,
                                one a line, without their shortcuts
@@ -236,6 +243,11 @@ def hostile(app):
         sys.exit(1)
 
 
+def unescaped(text):
+    """TEXT as printf's %b gives it: \\r, \\n, \\x20."""
+    return text.encode("latin-1", "backslashreplace").decode("unicode_escape")
+
+
 def main():
     command, pid = sys.argv[1], int(sys.argv[2])
     if command == "menu":
@@ -280,6 +292,18 @@ def main():
         names = [action.getName(i) for i in range(action.nActions)]
         if not action.doAction(names.index("Press")):
             sys.exit(f"{sys.argv[3]} refused its press action")
+    elif command in ("settext", "insert"):
+        named = [box for box in boxes(app) if box.name == sys.argv[3]]
+        if not named:
+            sys.exit(f"no box named {sys.argv[3]}")
+        editable = named[0].queryEditableText()
+        if command == "settext":
+            done = editable.setTextContents(unescaped(sys.argv[4]))
+        else:
+            text = unescaped(sys.argv[5])
+            done = editable.insertText(int(sys.argv[4]), text, len(text))
+        if not done:
+            sys.exit(f"{sys.argv[3]} refused the edit")
     else:
         sys.exit(f"unknown command {command}")
 

@@ -11,7 +11,8 @@
 #   - a paste that is no amount leaves the empty boxes without a mark;
 #   - pressing "Temizle" through the bus empties the boxes, and pressing
 #     "Kapat" ends the program with status 0;
-#   - on a Turkish desktop, a box's context menu reads Turkish.
+#   - on a Turkish desktop, a box's context menu reads Turkish, and an edit
+#     through the bus (a dictation tool's) derives the sheet as typing does.
 #
 #   dbus-run-session -- keyboard-and-accessibility.sh PROGRAM
 program=$1
@@ -151,5 +152,24 @@ grep -qx Yapıştır "$session/menu" ||
     fail "the context menu on a Turkish desktop offers $(tail -n +2 "$session/menu" | paste -sd '|')"
 echo "the context menu reads Turkish on a Turkish desktop: $(tail -n +2 "$session/menu" | paste -sd '|')"
 xdotool key --clearmodifiers Escape
+
+# A dictation tool writes through the bus: its edit is the user's, and what
+# it brings from another program is cleaned as a paste is.
+edited_to() {
+    wait_for texts_are "$2" || fail "$1 gave $(texts)"
+}
+xdotool windowactivate --sync "$window"
+click_control "$window" net
+xdotool type --delay 30 100
+edited_to "typing 100" '100|125,00|25,00|20,00|145,00|26,10|171,10'
+"${atspi[@]}" settext "$pid" Brut 999 || fail "Brut took no text through the bus"
+edited_to "setting brut to 999" '799,20|999|199,80|159,84|1.158,84|208,59|1.367,43'
+"${atspi[@]}" settext "$pid" Net 100 || fail "Net took no text through the bus"
+"${atspi[@]}" insert "$pid" Net 0 5 || fail "Net took no insertion through the bus"
+edited_to "inserting 5 before net's 100" '5100|6.375,00|1.275,00|1.020,00|7.395,00|1.331,10|8.726,10'
+"${atspi[@]}" settext "$pid" Kdv '\x201.234,56\x20TL\r\n' || fail "Kdv took no text through the bus"
+edited_to "setting kdv to a spreadsheet's cell" '4.730,12|5.912,65|1.182,53|946,02|6.858,67|1.234,56|8.093,23'
+echo "an edit through the accessibility bus derives the sheet: $(texts)"
+
 "${atspi[@]}" press "$pid" Kapat || fail "Kapat could not be pressed on the Turkish copy"
 ended_with_zero "pressing Kapat on the Turkish copy"

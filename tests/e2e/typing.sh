@@ -343,6 +343,21 @@ if [[ $desktop == tr ]]; then
     row "a column with empty rows, cut short, stays as the box cut it, marked" \
         "copy:1.234,56\x20TL$(repeated '\r\n' 420)9.999,99\x20TL click:net key:shift+Insert key:Home mark:net:on" \
         "1.234,56 TL$(repeated '\r\n' 202)\r||||||"
+    # Two backspaces: a text read back loses a line break at its end.
+    row "a column cut short stays marked after backspaces, and derives nothing" \
+        "copy:1.234,56\x20TL$(repeated '\r\n' 420)9.999,99\x20TL click:net key:shift+Insert key:BackSpace,BackSpace,Home mark:net:on" \
+        "1.234,56 TL$(repeated '\r\n' 201)\r||||||"
+    # The menu's first item is Undo, the first one enabled after a step;
+    # Redo is the second.
+    row "the menu's undo gives the whole sheet back after an emptied grand total" \
+        "click:net type:100,18 click:geneltoplam key:End,shift+Home,BackSpace reads:net:100,19 grey:brut:on menu:geneltoplam key:Down,Return grey:brut:off grey:toplam:off grey:kdv:off" \
+        "100,18|125,23|25,05|20,04|145,27|26,15|171,42"
+    row "the menu's redo empties the grand total again" \
+        "click:net type:100,18 click:geneltoplam key:End,shift+Home,BackSpace menu:geneltoplam key:Down,Return reads:net:100,18 menu:geneltoplam key:Down,Down,Return grey:brut:on" \
+        "100,19|125,24|25,05|20,04|145,27|26,15|"
+    row "the menu's undo takes the eraser back" \
+        "click:net type:100 eraser menu:net key:Down,Return" \
+        "100|125,00|25,00|20,00|145,00|26,10|171,10"
 else
     row "fractions with the full stop" "click:net type:12.5" \
         "12.5|15.63|3.13|2.50|18.13|3.26|21.39"
@@ -428,6 +443,12 @@ else
     row "a cleaned paste is undone by the box's menu" \
         "click:net type:5 dblclick:net copy:\$1,234.56 key:shift+Insert reads:net:1,234.56 menu:net key:Down,Return" \
         "5|6.25|1.25|1.00|7.25|1.31|8.56"
+    row "a paste cut short stays marked after a backspace, and derives nothing" \
+        "copy:5$(repeated '\x20' 500) click:net key:shift+Insert key:BackSpace,Home mark:net:on" \
+        "5$(repeated '\x20' 414)||||||"
+    row "the menu's undo gives the whole sheet back after an emptied kdv" \
+        "click:net type:0.18 click:kdv key:End,shift+Home,BackSpace reads:net:.19 grey:brut:on menu:kdv key:Down,Return grey:brut:off grey:toplam:off" \
+        "0.18|.23|.05|.04|.27|.05|.32"
 fi
 
 # Amounts out of date, the double click, and the sheet copied out. The

@@ -9,9 +9,11 @@
 #include "window/Form1.h"
 #include "window/Layout.h"
 
+#include "BoxMenu.h"
 #include "SheetCases.h"
 #include "ShownForm.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +27,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 using fee::FeeField;
 using window::Form1;
@@ -97,6 +100,49 @@ bool pasteInto(Form1 &form, QLineEdit *box, Paste paste, const QString &text)
 
 Q_DECLARE_METATYPE(Paste)
 
+namespace {
+
+// The edits an assistive tool makes through the accessibility bus
+// (AT-SPI's EditableText), as the toolkit's bridge hands them to the box's
+// accessible interface.
+enum class ToolEdit
+{
+    setValue,
+    insert,
+    remove,
+    replace
+};
+
+// Makes `edit` of `text` at `start` to `end` in `box`, as a tool does; false
+// if the box offers no such interface.
+bool editAsATool(QLineEdit *box, ToolEdit edit, int start, int end, const QString &text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    if (accessible == nullptr || accessible->editableTextInterface() == nullptr) {
+        return false;
+    }
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    switch (edit) {
+    case ToolEdit::setValue:
+        accessible->setText(QAccessible::Value, text);
+        return true;
+    case ToolEdit::insert:
+        editable->insertText(start, text);
+        return true;
+    case ToolEdit::remove:
+        editable->deleteText(start, end);
+        return true;
+    case ToolEdit::replace:
+        editable->replaceText(start, end, text);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ToolEdit)
+
 class TestAmountBox : public QObject
 {
     Q_OBJECT
@@ -121,10 +167,17 @@ private Q_SLOTS:
     void pasteIsCutOneCharacterPastTheLongestAmount();
     void undoReachesBackOnlySoFar_data();
     void undoReachesBackOnlySoFar();
+    void boundLeavesTheCursorWhereThePasteLeftIt();
     void pastedAmountsAreReadHoweverPasted_data();
     void pastedAmountsAreReadHoweverPasted();
     void cleanedPasteIsUndoneByTheMenu_data();
     void cleanedPasteIsUndoneByTheMenu();
+    void aToolsEditIsTheUsersEdit_data();
+    void aToolsEditIsTheUsersEdit();
+    void cutPasteIsNoAmountWhateverIsEditedInIt_data();
+    void cutPasteIsNoAmountWhateverIsEditedInIt();
+    void aLaterEditIsReadAsItStands_data();
+    void aLaterEditIsReadAsItStands();
 };
 
 void TestAmountBox::keysChangeTheTextAsX11SendsThem_data()
@@ -572,26 +625,29 @@ void TestAmountBox::undoReachesBackOnlySoFar_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("pastes");
-    // How many pastes undo takes back at most.
-    QTest::addColumn<int>("depth");
+    // Whether each paste goes over a selection made from the end back to the
+    // start, the cursor then standing before the text.
+    QTest::addColumn<bool>("backwards");
 
     const QString longest = QString::fromStdString(fee::FormatAmount(-1e308, {".", ","}));
     const QString other = QString::fromStdString(fee::FormatAmount(-1.5e308, {".", ","}));
-    QTest::newRow("short amounts in turn are all undone") << u"12"_qs << u"345"_qs << 60 << 60;
-    QTest::newRow("the longest amounts in turn") << longest << other << 300 << 2;
+    QTest::newRow("short amounts in turn, selected forwards") << u"12"_qs << u"345"_qs << false;
+    QTest::newRow("the longest amounts in turn, selected backwards") << longest << other << true;
     QTest::newRow("pastes cut short in turn")
-        << QString(32767, u'7') << QString(32767, u'8') << 300 << 2;
+        << QString(32767, u'7') << QString(32767, u'8') << false;
 }
 
-// Each paste replaces the whole text, as a paste after Tab does. The last
-// paste can always be undone; past the bound, the older ones cannot.
+// Each paste replaces the whole text, as a paste after Tab does, and is a
+// step of the sheet's history. Undo takes back the last hundred, each to
+// the text and the selection it replaced; the older ones are gone, and Redo
+// goes forward again to the last.
 void TestAmountBox::undoReachesBackOnlySoFar()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(int, pastes);
-    QFETCH(int, depth);
+    QFETCH(bool, backwards);
+    constexpr int kSteps = 100;
+    constexpr int pastes = kSteps + 3;
 
     const std::unique_ptr<Form1> form = shownForm(english);
     QVERIFY(form);
@@ -599,21 +655,51 @@ void TestAmountBox::undoReachesBackOnlySoFar()
     box->setFocus();
     QStringList shown = {QString()};
     for (int i = 0; i < pastes; ++i) {
-        box->selectAll();
+        const auto size = static_cast<int>(box->text().size());
+        box->setSelection(backwards ? size : 0, backwards ? -size : size);
         pasteFromTheKeyboard(box, i % 2 == 0 ? first : second);
         shown.append(box->text());
     }
     QCOMPARE(box->text(), (pastes % 2 == 1 ? first : second).left(box->maxLength()));
     QCOMPARE(box->cursorPosition(), box->text().size());
 
-    int undone = 0;
-    while (box->isUndoAvailable() && undone < pastes) {
-        box->undo();
-        ++undone;
-        QCOMPARE(box->text(), shown[shown.size() - 1 - undone]);
+    const auto selectedAsBefore = [box, backwards](const QString &text) {
+        return box->text() == text && box->selectedText() == text &&
+               box->cursorPosition() == (backwards ? 0 : static_cast<int>(text.size()));
+    };
+    for (int undone = 1; undone <= kSteps; ++undone) {
+        QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(true));
+        QVERIFY2(selectedAsBefore(shown[pastes - undone]), qPrintable(QString::number(undone)));
     }
-    QVERIFY(undone >= 1);
-    QVERIFY2(undone <= depth, qPrintable(QString::number(undone)));
+    QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(false));
+    QVERIFY(selectedAsBefore(shown[pastes - kSteps]));
+
+    for (int redone = 1; redone <= kSteps; ++redone) {
+        QCOMPARE(testing::redoFromBoxMenu(*form, box), std::optional<bool>(true));
+        QCOMPARE(box->text(), shown[pastes - kSteps + redone]);
+        QCOMPARE(box->cursorPosition(), box->text().size());
+    }
+    QCOMPARE(testing::redoFromBoxMenu(*form, box), std::optional<bool>(false));
+}
+
+// The line edit's own history is emptied every few long pastes, by setting
+// its text again; the cursor stays after what was pasted between two digits.
+void TestAmountBox::boundLeavesTheCursorWhereThePasteLeftIt()
+{
+    const std::unique_ptr<Form1> form = shownForm(english);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    box->setFocus();
+    QTest::keyClicks(box, u"19"_qs);
+    box->setCursorPosition(1);
+    pasteFromTheKeyboard(box, QString(400, u'7'));
+    for (int i = 0; i < 6; ++i) {
+        box->setSelection(1, 400);
+        pasteFromTheKeyboard(box, QString(400, i % 2 == 0 ? u'8' : u'7'));
+        QCOMPARE(box->text(), u'1' + QString(400, i % 2 == 0 ? u'8' : u'7') + u'9');
+        QCOMPARE(box->cursorPosition(), 401);
+        QVERIFY(!box->hasSelectedText());
+    }
 }
 
 void TestAmountBox::pastedAmountsAreReadHoweverPasted_data()
@@ -747,15 +833,7 @@ void TestAmountBox::cleanedPasteIsUndoneByTheMenu()
     pasteFromTheKeyboard(box, pasted);
     QCOMPARE(box->text(), cleaned);
 
-    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, box->geometry().center());
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QAction *undo = menu->actions().value(0);
-    QVERIFY(undo);
-    QVERIFY(undo->isEnabled());
-    menu->setActiveAction(undo);
-    QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(true));
     QCOMPARE(box->text(), u"5"_qs);
     QCOMPARE(form->box(FeeField::brut)->text(), brut);
 
@@ -763,9 +841,217 @@ void TestAmountBox::cleanedPasteIsUndoneByTheMenu()
     box->end(false);
     QTest::keyClicks(box, u"0"_qs);
     QCOMPARE(box->text(), u"50"_qs);
-    box->undo();
+    QCOMPARE(testing::undoFromBoxMenu(*form, box), std::optional<bool>(true));
     QCOMPARE(box->text(), u"5"_qs);
     QCOMPARE(form->box(FeeField::brut)->text(), brut);
+}
+
+void TestAmountBox::aToolsEditIsTheUsersEdit_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<ToolEdit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    // The seven boxes after the edit, made after 100 was typed into net.
+    QTest::addColumn<QStringList>("sheet");
+    QTest::addColumn<bool>("reads");
+
+    const auto edit = [](const char *name, const QLocale &locale, FeeField field, ToolEdit how,
+                         int start, int end, const QString &text, const QStringList &sheet) {
+        QTest::newRow(name) << locale << field << how << start << end << text << sheet << true;
+    };
+    edit("brut's text set", turkish, FeeField::brut, ToolEdit::setValue, 0, 0, u"999"_qs,
+         {u"799,20"_qs, u"999"_qs, u"199,80"_qs, u"159,84"_qs, u"1.158,84"_qs, u"208,59"_qs,
+          u"1.367,43"_qs});
+    edit("brut's text set in english", english, FeeField::brut, ToolEdit::setValue, 0, 0, u"999"_qs,
+         {u"799.20"_qs, u"999"_qs, u"199.80"_qs, u"159.84"_qs, u"1,158.84"_qs, u"208.59"_qs,
+          u"1,367.43"_qs});
+    edit("a digit inserted before net's", turkish, FeeField::net, ToolEdit::insert, 0, 0, u"5"_qs,
+         {u"5100"_qs, u"6.375,00"_qs, u"1.275,00"_qs, u"1.020,00"_qs, u"7.395,00"_qs,
+          u"1.331,10"_qs, u"8.726,10"_qs});
+    edit(
+        "the grand total's first digit deleted", turkish, FeeField::geneltoplam, ToolEdit::remove,
+        0, 1, QString(),
+        {u"41,55"_qs, u"51,94"_qs, u"10,39"_qs, u"8,31"_qs, u"60,25"_qs, u"10,85"_qs, u"71,10"_qs});
+    edit("net's digits replaced", english, FeeField::net, ToolEdit::replace, 0, 3, u"200"_qs,
+         {u"200"_qs, u"250.00"_qs, u"50.00"_qs, u"40.00"_qs, u"290.00"_qs, u"52.20"_qs,
+          u"342.20"_qs});
+    // Brought in from another program, it is cleaned as a paste is.
+    edit("kdv set to a spreadsheet's cell", turkish, FeeField::kdv, ToolEdit::setValue, 0, 0,
+         u" 1.234,56 TL\r\n"_qs,
+         {u"4.730,12"_qs, u"5.912,65"_qs, u"1.182,53"_qs, u"946,02"_qs, u"6.858,67"_qs,
+          u"1.234,56"_qs, u"8.093,23"_qs});
+    // And cut at the box's length as a paste is, and then no amount.
+    QStringList cut = testing::toStringList(testing::kSheetOfHundred);
+    cut[0] = QString(416, u'7');
+    QTest::newRow("net set to more than the box holds")
+        << english << FeeField::net << ToolEdit::setValue << 0 << 0 << QString(32767, u'7') << cut
+        << false;
+    QStringList word = testing::toStringList(testing::kSheetOfHundred);
+    word[0] = u"100"_qs;
+    word[1] = u"12a"_qs;
+    QTest::newRow("brut set to a word")
+        << english << FeeField::brut << ToolEdit::setValue << 0 << 0 << u"12a"_qs << word << false;
+}
+
+// A dictation or voice-control tool writes into a box through the
+// accessibility bus: its edit is the user's, derives the sheet as typing
+// does and is one step that Undo takes back.
+void TestAmountBox::aToolsEditIsTheUsersEdit()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(FeeField, field);
+    QFETCH(ToolEdit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QStringList, sheet);
+    QFETCH(bool, reads);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QTest::keyClicks(form->box(FeeField::net), u"100"_qs);
+    const QStringList before = texts(*form);
+
+    QVERIFY(editAsATool(form->box(field), edit, start, end, text));
+    QCOMPARE(texts(*form), sheet);
+    for (const FeeField other : fee::kAllFields) {
+        const QString description = form->box(other)->accessibleDescription();
+        if (other == field) {
+            QCOMPARE(description, reads ? QString() : unreadable);
+        } else {
+            QCOMPARE(description, reads ? QString() : u"Güncel değil"_qs);
+        }
+    }
+
+    QCOMPARE(testing::undoFromBoxMenu(*form, form->box(field)), std::optional<bool>(true));
+    QCOMPARE(texts(*form), before);
+    QCOMPARE(form->box(field)->accessibleDescription(), QString());
+}
+
+void TestAmountBox::cutPasteIsNoAmountWhateverIsEditedInIt_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pasted");
+    // Played into brut after the paste, the box still focused.
+    QTest::addColumn<QTestEventList>("events");
+    // Whether brut then reads and net is derived from it.
+    QTest::addColumn<bool>("reads");
+
+    const QString column = u"1,234.56"_qs + u"\r\n"_qs.repeated(420) + u"9,999.99"_qs;
+    const QString blanks = u"5"_qs + QString(500, u' ');
+    const QString grouped = u"7 500.00"_qs + u"\r\n"_qs.repeated(420) + u"12 345.67"_qs;
+    const QString turkishColumn = u"1.234,56 TL"_qs + u"\r\n"_qs.repeated(420) + u"9.999,99 TL"_qs;
+    QTestEventList backspace;
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTestEventList deleteAtHome;
+    deleteAtHome.addKeyClick(Qt::Key_Home);
+    deleteAtHome.addKeyClick(Qt::Key_Delete);
+    QTestEventList backspaceAndDigit;
+    backspaceAndDigit.addKeyClick(Qt::Key_Backspace);
+    backspaceAndDigit.addKeyClick(Qt::Key_Home);
+    backspaceAndDigit.addKeyClick(Qt::Key_5);
+    QTestEventList emptiedThenTyped;
+    emptiedThenTyped.addKeyClick(Qt::Key_End);
+    emptiedThenTyped.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);
+    emptiedThenTyped.addKeyClick(Qt::Key_Backspace);
+    emptiedThenTyped.addKeyClick(Qt::Key_5);
+    QTestEventList replacedWhole;
+    replacedWhole.addKeyClick(Qt::Key_Home);
+    replacedWhole.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
+    replacedWhole.addKeyClick(Qt::Key_5);
+
+    QTest::newRow("a spreadsheet column, then a backspace")
+        << english << column << backspace << false;
+    QTest::newRow("a digit and blanks, then a backspace")
+        << english << blanks << backspace << false;
+    QTest::newRow("blank-grouped amounts, then a delete at the start")
+        << english << grouped << deleteAtHome << false;
+    QTest::newRow("a turkish column, then a backspace")
+        << turkish << turkishColumn << backspace << false;
+    QTest::newRow("a digit and blanks, then a backspace and a digit typed before them")
+        << english << blanks << backspaceAndDigit << false;
+    QTest::newRow("emptied, then typed") << english << column << emptiedThenTyped << true;
+    QTest::newRow("replaced whole by a digit") << turkish << turkishColumn << replacedWhole << true;
+}
+
+// What a cut paste leaves says nothing of what was meant, and an edit that
+// shortens it does not make it say more.
+void TestAmountBox::cutPasteIsNoAmountWhateverIsEditedInIt()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QTestEventList, events);
+    QFETCH(bool, reads);
+
+    const std::unique_ptr<Form1> form = shownForm(locale);
+    QVERIFY(form);
+    QLineEdit *net = form->box(FeeField::net);
+    QTest::keyClicks(net, u"1"_qs);
+    const QString sheetOfOne = net->text();
+    QLineEdit *brut = form->box(FeeField::brut);
+    brut->setFocus();
+    brut->selectAll();
+    pasteFromTheKeyboard(brut, pasted);
+    QCOMPARE(brut->text(), pasted.left(416));
+    QCOMPARE(brut->accessibleDescription(), unreadable);
+
+    events.simulate(brut);
+    QVERIFY(brut->text() != pasted.left(416));
+    if (reads) {
+        QCOMPARE(brut->text(), u"5"_qs);
+        QCOMPARE(brut->accessibleDescription(), QString());
+        QCOMPARE(net->text(), locale == turkish ? u"4,00"_qs : u"4.00"_qs);
+        QCOMPARE(net->accessibleDescription(), QString());
+    } else {
+        QCOMPARE(brut->accessibleDescription(), unreadable);
+        QCOMPARE(net->text(), sheetOfOne);
+        QCOMPARE(net->accessibleDescription(), u"Güncel değil"_qs);
+    }
+}
+
+void TestAmountBox::aLaterEditIsReadAsItStands_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("reads");
+
+    QTestEventList twoBackspaces;
+    twoBackspaces.addKeyClick(Qt::Key_Backspace);
+    twoBackspaces.addKeyClick(Qt::Key_Backspace);
+    QTestEventList andTheSign = twoBackspaces;
+    andTheSign.addKeyClick(Qt::Key_Home);
+    andTheSign.addKeyClick(Qt::Key_Delete);
+
+    QTest::newRow("the second number taken away, the sign left")
+        << u"₺12,50 3"_qs << twoBackspaces << u"₺12,50"_qs << false;
+    QTest::newRow("and then the sign") << u"₺12,50 3"_qs << andTheSign << u"12,50"_qs << true;
+}
+
+// A paste that is no amount is left as it came; what the user then makes
+// of it by keys is the user's text, not a paste to read again.
+void TestAmountBox::aLaterEditIsReadAsItStands()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, shown);
+    QFETCH(bool, reads);
+
+    const std::unique_ptr<Form1> form = shownForm(turkish);
+    QVERIFY(form);
+    QLineEdit *box = form->box(FeeField::net);
+    box->setFocus();
+    pasteFromTheKeyboard(box, pasted);
+    QCOMPARE(box->text(), pasted);
+    QCOMPARE(box->accessibleDescription(), unreadable);
+
+    events.simulate(box);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->accessibleDescription(), reads ? QString() : unreadable);
+    QCOMPARE(form->box(FeeField::brut)->text(), reads ? u"15,63"_qs : QString());
 }
 
 QTEST_MAIN(TestAmountBox)

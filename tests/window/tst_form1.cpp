@@ -3,6 +3,7 @@
 #include "window/Accessibility.h"
 #include "window/Outline.h"
 
+#include "BoxMenu.h"
 #include "FakeShellExecute.h"
 #include "FormPlaces.h"
 #include "SheetCases.h"
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <utility>
 
 using fee::FeeField;
@@ -139,7 +142,55 @@ QStringList tableRows(const QString &html)
     return rows;
 }
 
+// A step the user takes on the sheet.
+enum class Step
+{
+    typing,
+    paste,
+    emptying,
+    eraser
+};
+
+// What the user sees of the sheet: the seven texts and their marks, the box
+// with the focus and where its cursor and selection stand.
+struct Seen
+{
+    QStringList texts;
+    QStringList descriptions;
+    QWidget *focus = nullptr;
+    int cursor = -1;
+    QString selected;
+};
+
+Seen seen(const Form1 &form)
+{
+    Seen sheet;
+    sheet.texts = texts(form);
+    sheet.focus = form.focusWidget();
+    for (const FeeField field : fee::kAllFields) {
+        sheet.descriptions << form.box(field)->accessibleDescription();
+    }
+    if (const auto *box = qobject_cast<const QLineEdit *>(sheet.focus)) {
+        sheet.cursor = box->cursorPosition();
+        sheet.selected = box->selectedText();
+    }
+    return sheet;
+}
+
+// Compares each side on its own, so that a failure names it.
+#define COMPARE_SEEN(actual, expected)                                                             \
+    do {                                                                                           \
+        const Seen shown = (actual);                                                               \
+        QCOMPARE(shown.texts, (expected).texts);                                                   \
+        QCOMPARE(shown.descriptions, (expected).descriptions);                                     \
+        QCOMPARE(shown.focus, (expected).focus);                                                   \
+        QCOMPARE(shown.cursor, (expected).cursor);                                                 \
+        QCOMPARE(shown.selected, (expected).selected);                                             \
+    } while (false)
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestForm1 : public QObject
 {
@@ -183,6 +234,9 @@ private Q_SLOTS:
     void otherBoxesAreOutOfDateWhileTheEditedOneHoldsNoAmount();
     void sheetIsCopiedAsShown_data();
     void sheetIsCopiedAsShown();
+    void undoAndRedoTakeTheWholeSheet_data();
+    void undoAndRedoTakeTheWholeSheet();
+    void shiftF10ReachesUndo();
 };
 
 void TestForm1::initTestCase()
@@ -224,8 +278,9 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("brut");
-    // Whether brut's menu offers Undo afterwards.
-    QTest::addColumn<bool>("brutUndo");
+    // Whether brut's menu offers the sheet's Undo afterwards: a change of
+    // the text is a step, and nothing else is.
+    QTest::addColumn<bool>("undo");
 
     // Each row starts from brut as the row typed it (most leave it empty),
     // then net reading 100, written as Recalculate writes, the cursor at its
@@ -233,7 +288,7 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     const auto row = [](const char *name, const QTestEventList &events, const char16_t *net,
                         const char16_t *brut) {
         QTest::newRow(name) << QString() << events << QString::fromUtf16(net)
-                            << QString::fromUtf16(brut) << false;
+                            << QString::fromUtf16(brut) << (QStringView(net) != u"100");
     };
     QTestEventList arrows;
     arrows.addKeyClick(Qt::Key_Left);
@@ -270,10 +325,10 @@ void TestForm1::onlyChangesToTheTextDerive_data()
     row("a typed digit derives at once", digit, u"1000", u"1,250.00");
 
     // Each digit derives the brut that the user typed, which is left as it
-    // is: rewritten, it would lose its Undo.
+    // is: rewriting it would only draw it again.
     QTestEventList decimals;
     decimals.addKeyClicks(u".000"_qs);
-    QTest::newRow("a box derived as the text it holds keeps its undo")
+    QTest::newRow("a box derived as the text it holds is left as it is")
         << u"125.00"_qs << decimals << u"100.000"_qs << u"125.00"_qs << true;
 }
 
@@ -283,7 +338,7 @@ void TestForm1::onlyChangesToTheTextDerive()
     QFETCH(QTestEventList, events);
     QFETCH(QString, net);
     QFETCH(QString, brut);
-    QFETCH(bool, brutUndo);
+    QFETCH(bool, undo);
 
     Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
@@ -291,22 +346,13 @@ void TestForm1::onlyChangesToTheTextDerive()
     QTest::keyClicks(brutBox, typedIntoBrut);
     QLineEdit *box = form.box(FeeField::net);
     box->setFocus();
-    box->setText(u"100"_qs);
+    form.SetText(FeeField::net, "100");
     QCOMPARE(brutBox->text(), typedIntoBrut);
 
     events.simulate(box);
     QCOMPARE(box->text(), net);
     QCOMPARE(brutBox->text(), brut);
-    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, centreOf(brutBox));
-    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
-    QWidget *menu = QApplication::activePopupWidget();
-    const QList<QAction *> items = menu->actions();
-    const auto undo = std::ranges::find_if(items, [](const QAction *item) {
-        return item->text().section(u'\t', 0, 0) == QLineEdit::tr("&Undo");
-    });
-    QVERIFY(undo != items.end());
-    QCOMPARE((*undo)->isEnabled(), brutUndo);
-    menu->close();
+    QCOMPARE(testing::undoFromBoxMenu(form, brutBox), std::optional<bool>(undo));
 }
 
 void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
@@ -965,6 +1011,120 @@ void TestForm1::sheetIsCopiedAsShown()
     QCOMPARE(rows.join(u'\n'), plain.trimmed());
     // Copying changes nothing in the window.
     QCOMPARE(texts(form), before);
+}
+
+void TestForm1::undoAndRedoTakeTheWholeSheet_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typedIntoNet");
+    QTest::addColumn<FeeField>("field");
+    QTest::addColumn<Step>("step");
+    // Typed or pasted.
+    QTest::addColumn<QString>("text");
+    // Net after the step.
+    QTest::addColumn<QString>("net");
+    // Whether a step came before it, which Undo then offers.
+    QTest::addColumn<bool>("earlier");
+
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("typing into an empty sheet, one step")
+        << turkish << QString() << FeeField::net << Step::typing << u"100,18"_qs << u"100,18"_qs
+        << false;
+    QTest::newRow("a paste that is cleaned")
+        << turkish << u"100"_qs << FeeField::brut << Step::paste << u"1.234,56 TL\n"_qs
+        << u"987,65"_qs << true;
+    // Net is worked out again from the subtotal, and rounds elsewhere.
+    QTest::newRow("the grand total emptied") << turkish << u"100,18"_qs << FeeField::geneltoplam
+                                             << Step::emptying << QString() << u"100,19"_qs << true;
+    QTest::newRow("kdv emptied") << turkish << u"1234,58"_qs << FeeField::kdv << Step::emptying
+                                 << QString() << u"1.234,59"_qs << true;
+    QTest::newRow("the grand total emptied in english")
+        << english << u"100.18"_qs << FeeField::geneltoplam << Step::emptying << QString()
+        << u"100.19"_qs << true;
+    QTest::newRow("the eraser") << english << u"100"_qs << FeeField::net << Step::eraser
+                                << QString() << QString() << true;
+}
+
+// Undo in the box's menu gives back the sheet as it was before the step,
+// every box as it showed, and the user in the same box at the same place;
+// Redo takes the step again. Each is offered only where there is a step.
+void TestForm1::undoAndRedoTakeTheWholeSheet()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typedIntoNet);
+    QFETCH(FeeField, field);
+    QFETCH(Step, step);
+    QFETCH(QString, text);
+    QFETCH(QString, net);
+    QFETCH(bool, earlier);
+
+    const std::unique_ptr<Form1> form = testing::shownForm(locale);
+    QVERIFY(form);
+    QTest::keyClicks(form->box(FeeField::net), typedIntoNet);
+    QLineEdit *box = form->box(field);
+    box->setFocus();
+    if (step == Step::paste || step == Step::emptying) {
+        box->selectAll();
+    }
+    const Seen before = seen(*form);
+
+    switch (step) {
+    case Step::typing:
+        QTest::keyClicks(box, text);
+        break;
+    case Step::paste:
+        testing::pasteFromTheKeyboard(box, text);
+        break;
+    case Step::emptying:
+        QTest::keyClick(box, Qt::Key_Backspace);
+        break;
+    case Step::eraser:
+        QTest::mouseClick(form->control(u"Image6"), Qt::LeftButton);
+        break;
+    }
+    const Seen after = seen(*form);
+    QCOMPARE(after.texts.first(), net);
+
+    using testing::redoFromBoxMenu;
+    using testing::undoFromBoxMenu;
+    const std::optional<bool> offered(true);
+    const std::optional<bool> notOffered(false);
+    QCOMPARE(redoFromBoxMenu(*form, box), notOffered);
+    QCOMPARE(undoFromBoxMenu(*form, box), offered);
+    COMPARE_SEEN(seen(*form), before);
+    QCOMPARE(redoFromBoxMenu(*form, box), offered);
+    COMPARE_SEEN(seen(*form), after);
+    QCOMPARE(redoFromBoxMenu(*form, box), notOffered);
+    QCOMPARE(undoFromBoxMenu(*form, box), offered);
+    COMPARE_SEEN(seen(*form), before);
+    QCOMPARE(undoFromBoxMenu(*form, box), std::optional<bool>(earlier));
+}
+
+// Ctrl+Z does nothing in a box; the keyboard reaches Undo through the
+// box's menu, which Shift+F10 opens.
+void TestForm1::shiftF10ReachesUndo()
+{
+    Form1 form(kEnglish, 15, 15, idleShell);
+    QVERIFY(show(form));
+    QLineEdit *net = form.box(FeeField::net);
+    QTest::keyClicks(net, u"100"_qs);
+    const QStringList sheet = texts(form);
+    QTest::keyClick(net, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(texts(form), sheet);
+    QTest::mouseClick(form.control(u"Image6"), Qt::LeftButton);
+    QCOMPARE(texts(form), QStringList(7, QString()));
+
+    QTest::keyClick(net, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    // The first item, and the first one enabled.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text().section(u'\t', 0, 0), QLineEdit::tr("&Undo"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(texts(form), sheet);
 }
 
 QTEST_MAIN(TestForm1)
