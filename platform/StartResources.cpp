@@ -3,6 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
+#include <limits>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -33,6 +35,25 @@ std::string limitOf(int resource, const char *unit, rlim_t scale)
         return {};
     }
     return " (limit " + std::to_string(limit.rlim_cur / scale) + unit + ")";
+}
+
+// What the process already has that counts against the limit on data, in
+// MiB, rounded up: the kernel's own count (VmData).
+std::string dataInUse()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmData:") {
+            std::size_t kib = 0;
+            if (status >> kib) {
+                return std::to_string((kib + 1023) >> 10) + " MiB";
+            }
+            break;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return "an unknown amount";
 }
 
 bool descriptorsAreFree()
@@ -102,7 +123,13 @@ std::string missingStartResources()
         return "too little address space" + limitOf(RLIMIT_AS, " MiB", rlim_t{1} << 20);
     }
     if (!dataIsFree()) {
-        return "too little memory for data" + limitOf(RLIMIT_DATA, " MiB", rlim_t{1} << 20);
+        // The limit counts what is in use already, so a limit of the room
+        // asked for alone is not enough; the line says both.
+        std::string line = "too little memory for data (a start needs " +
+                           std::to_string(kData >> 20) + " MiB beyond the " + dataInUse() +
+                           " in use";
+        const std::string limit = limitOf(RLIMIT_DATA, " MiB", rlim_t{1} << 20);
+        return line + (limit.empty() ? ")" : "; " + limit.substr(2));
     }
     if (!stackIsLargeEnough()) {
         return "too small a stack" + limitOf(RLIMIT_STACK, " KiB", rlim_t{1} << 10);
