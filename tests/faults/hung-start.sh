@@ -6,7 +6,9 @@
 # bus that never answers, Qt waits for it for ever. Each time the program
 # ends with status 1 and one line of its own that says where it was stuck,
 # and the next start opens the window. Root is exempt from the limit, so as
-# root the program runs as nobody.
+# root the program runs as nobody. An alarm signal already pending when the
+# program starts does not end it, and the browser the link opens never
+# inherits the signal blocked.
 #
 #   hung-start.sh PROGRAM
 program=$1

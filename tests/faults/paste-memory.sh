@@ -4,7 +4,8 @@
 # Tab selects in the next box, leave its resident memory within a few
 # megabytes of where it stood after the first round. A box holds one
 # character more than the longest amount, so each paste is cut short, and
-# shows in red.
+# shows in red. A paste too large for the address space ends the program
+# cleanly.
 #
 #   paste-memory.sh PROGRAM
 program=$1

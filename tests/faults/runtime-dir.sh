@@ -4,7 +4,8 @@
 # Folders are made impossible by putting them below a regular file, which
 # stops root too; a read-only folder stops only other users. Where the guard
 # is off, its line gives the reason; where the folder has become read-only
-# but holds the lock file, the guard still holds.
+# but holds the lock file, the guard still holds. A link or a FIFO planted
+# as the lock file is no lock.
 #
 #   runtime-dir.sh PROGRAM
 program=$1
