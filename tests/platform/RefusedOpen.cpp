@@ -20,8 +20,8 @@ int refusedError = 0;
 
 int openOrRefuse(const char *path, int flags, mode_t mode)
 {
-    if (refusedError != 0 && refusedPath != nullptr && path != nullptr && std::strcmp(path, refusedPath) == 0 &&
-        (flags & O_ACCMODE) != O_RDONLY) {
+    if (refusedError != 0 && refusedPath != nullptr && path != nullptr &&
+        std::strcmp(path, refusedPath) == 0 && (flags & O_ACCMODE) != O_RDONLY) {
         errno = refusedError;
         return -1;
     }

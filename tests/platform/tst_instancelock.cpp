@@ -64,9 +64,7 @@ constexpr int kWritable = 0;
 
 Q_DECLARE_METATYPE(Planted)
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class TestInstanceLock : public QObject
 {
