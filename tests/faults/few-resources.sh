@@ -59,7 +59,9 @@ says "six descriptors" "too few file descriptors (limit 6)" --nofile=6
 says "twelve descriptors" "too few file descriptors (limit 12)" --nofile=12
 # Short of stack, fontconfig crashes.
 says "64 KiB of stack" "too small a stack (limit 64 KiB)" --stack=65536
-says "a byte under 256 KiB of stack" "too small a stack (limit 255 KiB)" --stack=$((256 * 1024 - 1))
+# A page under what a start asks for is refused (AddressSanitizer cannot
+# start at all under a limit that is not a whole number of pages).
+says "a page under 256 KiB of stack" "too small a stack (limit 252 KiB)" --stack=$((252 * 1024))
 starts "256 KiB of stack" --nofile=64 --stack=$((256 * 1024))
 # AddressSanitizer reserves far more address space, and writable data, than
 # any of these limits allows before the program runs at all. Short of data,
