@@ -74,6 +74,10 @@ ends_in_time "limited, alarm blocked" prlimit --nproc=2 -- \
     perl -MPOSIX -e 'sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGALRM)); exec @ARGV or die' \
     "$program"
 
+# Nor one that ignores it: the disposition is inherited across exec too.
+ends_in_time "limited, alarm ignored" prlimit --nproc=2 -- \
+    perl -e '$SIG{ALRM} = "IGNORE"; exec @ARGV or die' "$program"
+
 # A session bus that takes the connection and never answers (a stopped
 # dbus-daemon) holds the screen readers' bridge for ever; the line says so.
 dbus-daemon --session --address="unix:path=$session/bus" --nofork --print-pid=3 \
