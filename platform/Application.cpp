@@ -134,11 +134,20 @@ void ignoreRelativeRuntimeDirectory()
     }
 }
 
+// Made while there is memory: when it has run out, nothing may be asked for.
+QByteArray &outOfMemoryLine()
+{
+    static QByteArray line;
+    return line;
+}
+
 // A text Qt cannot hold in memory, such as a paste of many megabytes under
 // a tight address space, throws from deep inside the toolkit (the clipboard
-// converting it). Left to go on it would end the program with an abort and
-// a core; caught where the event was handed on, it costs only that event:
-// the paste does not happen, and the window goes on as it was.
+// converting it). The toolkit is not written to go on after that: the X
+// clipboard's reader, for one, is left half way through the transfer, and
+// later pastes read its remains. The sheet holds nothing that would be lost,
+// so the program ends at once, saying why, with status 1 rather than an
+// abort and a core; the kernel gives back the lock with the descriptors.
 class Application final : public QApplication
 {
 public:
@@ -149,7 +158,12 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::bad_alloc &) {
-            return false;
+            const QByteArray &line = outOfMemoryLine();
+            if (::write(STDERR_FILENO, line.constData(), static_cast<std::size_t>(line.size())) <
+                0) {
+                // Nowhere to say it; the status says it all the same.
+            }
+            ::_exit(EXIT_FAILURE);
         }
     }
 };
@@ -182,6 +196,8 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     }
     StartMessages &messages = startMessages();
     messages.previous = qInstallMessageHandler(holdMessage);
+    outOfMemoryLine() =
+        stderrLine(QStringLiteral("out of memory (an event could not be handled)")) + '\n';
     auto application = std::make_unique<Application>(argc, argv);
     passOnHeldMessages();
     return application;

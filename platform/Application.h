@@ -27,8 +27,10 @@ namespace platform {
 /// that one line.
 ///
 /// An event whose handling runs out of memory (std::bad_alloc, as a paste
-/// of many megabytes does under a tight address space) is dropped, and the
-/// program goes on, instead of ending with an abort.
+/// of many megabytes does under a tight address space) ends the process at
+/// once with status 1 and one line, instead of an abort and a core dump:
+///
+///     tovel-ajans: out of memory (an event could not be handled)
 ///
 ///     int main(int argc, char *argv[])
 ///     {

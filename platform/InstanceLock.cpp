@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -33,19 +34,31 @@ InstanceLock::InstanceLock(const QString &directory, const QString &name)
         QFile::encodeName(QDir(directory).filePath(name + QStringLiteral(".lock")));
     // O_NOFOLLOW: the folder may be a shared fallback under /tmp, where a
     // planted link must not make us create or lock someone else's file.
-    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // O_NONBLOCK: a FIFO planted there would hold an open for reading until
+    // a writer came, for ever.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0600);
     if (m_fd < 0 && (errno == EROFS || errno == EACCES)) {
         // flock needs no write access: a lock file already in a folder that
         // has become read-only still holds the lock. Without one, the reason
         // to give is why it could not be made.
         const int cannotWrite = errno;
-        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        m_fd = ::open(path.constData(), O_RDONLY | kFlags);
         if (m_fd < 0) {
             errno = cannotWrite;
         }
     }
     if (m_fd < 0) {
         m_problem = problemWith(QStringLiteral("cannot open"), path);
+        return;
+    }
+    // Only a file of our own making is a lock; a FIFO, a socket or a device
+    // someone put in its place is not the other copy's.
+    struct stat opened = {};
+    if (::fstat(m_fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        m_problem = QStringLiteral("%1 is not a regular file").arg(QFile::decodeName(path));
+        ::close(m_fd);
+        m_fd = -1;
         return;
     }
     int result = 0;

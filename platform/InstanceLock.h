@@ -11,7 +11,10 @@ namespace platform {
 /// descriptor closes, so a copy that crashed or was killed with `kill -9`
 /// never keeps the next one out, and there is no stale file to clean up. A
 /// lock file already in a folder that cannot be written (a read-only file
-/// system) is opened for reading, which is all `flock` needs.
+/// system) is opened for reading, which is all `flock` needs. The file is
+/// opened without waiting and without following a link, and only a regular
+/// file is taken for the lock: a FIFO, a socket or a link put in its place
+/// leaves the lock unavailable at once.
 ///
 ///     platform::InstanceLock lock(platform::InstanceLock::runtimeDirectory(), u"tovel-ajans"_s);
 ///     if (lock.state() == platform::InstanceLock::State::heldElsewhere) { ... }

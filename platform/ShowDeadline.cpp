@@ -61,26 +61,33 @@ ShowDeadline::ShowDeadline(const QByteArray &text, std::chrono::seconds bound)
     std::copy_n(text.constData(), lineLength, line.begin());
     stage = nullptr;
 
+    // The alarm replaces any interval timer the launcher left running (timers
+    // survive exec), so that from here on only this one can raise the signal.
+    ::alarm(static_cast<unsigned>(std::max<std::chrono::seconds::rep>(bound.count(), 1)));
+    // A signal that was blocked and raised before exec is still pending, and
+    // would end the start as soon as it is let through. Ignoring a signal
+    // discards it, pending or not.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGALRM, &ignore, &m_previous);
+
     struct sigaction action = {};
     action.sa_handler = onDeadline;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGALRM, &action, &m_previous);
+    ::sigaction(SIGALRM, &action, nullptr);
     // The mask is inherited across exec: a launcher that blocked the signal
     // would otherwise switch the deadline off.
     const sigset_t alarm = alarmSignal();
-    sigset_t before;
-    ::pthread_sigmask(SIG_UNBLOCK, &alarm, &before);
-    m_wasBlocked = sigismember(&before, SIGALRM) == 1;
-    ::alarm(static_cast<unsigned>(std::max<std::chrono::seconds::rep>(bound.count(), 1)));
+    ::pthread_sigmask(SIG_UNBLOCK, &alarm, nullptr);
 }
 
+// The signal stays unblocked: what the program starts later (the browser the
+// link opens) inherits its mask, and a browser should not begin with the
+// alarm signal blocked because the calculator's launcher had it so.
 ShowDeadline::~ShowDeadline()
 {
     ::alarm(0);
-    if (m_wasBlocked) {
-        const sigset_t alarm = alarmSignal();
-        ::pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
-    }
     ::sigaction(SIGALRM, &m_previous, nullptr);
     stage = nullptr;
 }

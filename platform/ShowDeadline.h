@@ -21,8 +21,10 @@ namespace platform {
 /// kernel then gives back the lock with the process's descriptors. It needs
 /// no thread, no descriptor and no memory to do so: an alarm signal whose
 /// handler writes the line, copied beforehand, and calls _exit(). The alarm
-/// signal is let through while the object stands, even if whoever started
-/// the program blocked it.
+/// signal is let through from its making on, even if whoever started the
+/// program blocked it, and stays so after its end; one that was already
+/// pending when the program started is discarded, not taken for the
+/// deadline.
 ///
 ///     {
 ///         const platform::ShowDeadline deadline(line, std::chrono::seconds(30));
@@ -45,7 +47,6 @@ public:
 
 private:
     struct sigaction m_previous = {};
-    bool m_wasBlocked = false;
 };
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
+#include <limits>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -26,13 +28,39 @@ constexpr std::size_t kData = std::size_t{32} << 20;
 // through with (about 100 KiB, most of it for fontconfig).
 constexpr rlim_t kStack = rlim_t{256} << 10;
 
+// "limit 33 MiB", or "" when there is none.
 std::string limitOf(int resource, const char *unit, rlim_t scale)
 {
     struct rlimit limit = {};
     if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
         return {};
     }
-    return " (limit " + std::to_string(limit.rlim_cur / scale) + unit + ")";
+    return "limit " + std::to_string(limit.rlim_cur / scale) + unit;
+}
+
+// " (limit 33 MiB)", or "" when there is none.
+std::string bracketed(const std::string &limit)
+{
+    return limit.empty() ? limit : " (" + limit + ")";
+}
+
+// What the process already has that counts against the limit on data, in
+// MiB, rounded up: the kernel's own count (VmData).
+std::string dataInUse()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmData:") {
+            std::size_t kib = 0;
+            if (status >> kib) {
+                return std::to_string((kib + 1023) >> 10) + " MiB";
+            }
+            break;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return "an unknown amount";
 }
 
 bool descriptorsAreFree()
@@ -96,16 +124,21 @@ bool stackIsLargeEnough()
 std::string missingStartResources()
 {
     if (!descriptorsAreFree()) {
-        return "too few file descriptors" + limitOf(RLIMIT_NOFILE, "", 1);
+        return "too few file descriptors" + bracketed(limitOf(RLIMIT_NOFILE, "", 1));
     }
     if (!addressSpaceIsFree()) {
-        return "too little address space" + limitOf(RLIMIT_AS, " MiB", rlim_t{1} << 20);
+        return "too little address space" + bracketed(limitOf(RLIMIT_AS, " MiB", rlim_t{1} << 20));
     }
     if (!dataIsFree()) {
-        return "too little memory for data" + limitOf(RLIMIT_DATA, " MiB", rlim_t{1} << 20);
+        // The limit counts what is in use already, so a limit of the room
+        // asked for alone is not enough; the line says both.
+        const std::string limit = limitOf(RLIMIT_DATA, " MiB", rlim_t{1} << 20);
+        return "too little memory for data (a start needs " + std::to_string(kData >> 20) +
+               " MiB beyond the " + dataInUse() + " in use" +
+               (limit.empty() ? limit : "; " + limit) + ")";
     }
     if (!stackIsLargeEnough()) {
-        return "too small a stack" + limitOf(RLIMIT_STACK, " KiB", rlim_t{1} << 10);
+        return "too small a stack" + bracketed(limitOf(RLIMIT_STACK, " KiB", rlim_t{1} << 10));
     }
     return {};
 }

@@ -16,7 +16,9 @@ namespace platform {
 /// To be called before the toolkit starts, with descriptors 0 to 2 open.
 ///
 ///     if (const std::string missing = platform::missingStartResources(); !missing.empty()) {
-///         // "too few file descriptors (limit 5)"
+///         // "too few file descriptors (limit 5)", or for data, which the
+///         // limit counts with what is in use already, "too little memory for
+///         // data (a start needs 32 MiB beyond the 2 MiB in use; limit 10 MiB)"
 ///     }
 std::string missingStartResources();
 

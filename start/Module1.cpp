@@ -88,13 +88,19 @@ Started noWindow()
 Started Main()
 {
     const QString title = QString::fromUtf16(agency::kName);
+    // Armed before the guard, so that no stage of the start, the lock file's
+    // open included, can hang without a word; once the lock is ours, a start
+    // that hangs must not keep it either.
+    std::optional<platform::ShowDeadline> deadline(std::in_place, platform::stderrLine(notShown()),
+                                                   kShowBound);
+    deadline->reach("taking the single-instance lock");
     if (AlreadyRunning()) {
+        // The message waits for the user, however long they take.
+        deadline.reset();
         platform::showMessage(QStringLiteral("Program zaten hafızada çalışıyor..."), title);
         return Started::otherCopy;
     }
-    // From here the lock is ours; a start that hangs must not keep it.
-    const platform::ShowDeadline deadline(platform::stderrLine(notShown()), kShowBound);
-    deadline.reach("reading the screen");
+    deadline->reach("reading the screen");
     const platform::TwipsPerPixel ratio =
         platform::screenTwipsPerPixel(QGuiApplication::primaryScreen());
     TwipsPerPixelX = ratio.x;
@@ -104,22 +110,22 @@ Started Main()
     // it takes its own. With the desktop's font that opens, and asks
     // fontconfig for the fallbacks of, a font that nothing shows; the boxes'
     // own font is opened anyway. Their context menus show it too.
-    deadline.reach("loading the fonts");
+    deadline->reach("loading the fonts");
     QApplication::setFont(window::Form1::boxFont(TwipsPerPixelY));
     window::installAccessibility();
     // The bridge to screen readers connects to the session bus the first
     // time anything asks whether one listens, which the window's labels do
     // as they are made. Asked here, a bus that takes the connection and
     // never answers is named when the deadline passes.
-    deadline.reach("waiting for the session bus");
+    deadline->reach("waiting for the session bus");
     QAccessible::isActive();
 
     try {
-        deadline.reach("making the window");
+        deadline->reach("making the window");
         auto *form = new window::Form1(platform::amountLocale(), TwipsPerPixelX, TwipsPerPixelY,
                                        platform::desktopShell());
         form->setAttribute(Qt::WA_DeleteOnClose);
-        deadline.reach("showing the window");
+        deadline->reach("showing the window");
         form->show();
         if (!isShown(*form)) {
             form->close();

@@ -34,9 +34,11 @@ enum class Started
 /// readers. When the window cannot be shown it writes one line
 /// to stderr and lets go of the lock, so that the failed start never keeps
 /// the next one out; a start that has not shown the window within 30
-/// seconds, because it hangs in the toolkit, ends the process with status 1
-/// and the same line, with where the start was stuck in brackets:
+/// seconds of calling Main, because it hangs in the guard or the toolkit,
+/// ends the process with status 1 and the same line, with where the start
+/// was stuck in brackets:
 /// "tovel-ajans: the window could not be shown (waiting for the session bus)".
+/// The second copy's message has no such bound: it waits for the user.
 ///
 ///     QApplication app(argc, argv);
 ///     switch (Module1::Main()) { case Module1::Started::window: return QApplication::exec(); ... }

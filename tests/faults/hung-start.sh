@@ -6,7 +6,9 @@
 # bus that never answers, Qt waits for it for ever. Each time the program
 # ends with status 1 and one line of its own that says where it was stuck,
 # and the next start opens the window. Root is exempt from the limit, so as
-# root the program runs as nobody.
+# root the program runs as nobody. An alarm signal already pending when the
+# program starts does not end it, and the browser the link opens never
+# inherits the signal blocked.
 #
 #   hung-start.sh PROGRAM
 program=$1
@@ -53,8 +55,10 @@ ends_in_time() {
     wait "$pid" || status=$?
     echo "$case: ended after $((SECONDS - began)) s with status $status"
     [[ $status -eq 1 ]] || fail "$case: the start ended with status $status, not 1"
-    [[ $(tail -n 1 "$session/$case.log") == "$expected" ]] ||
-        fail "$case: the start's last line is not '$expected'"
+    # The whole line, its line break included: without it a shell's prompt
+    # would follow on the same line.
+    cmp -s <(tail -n 1 "$session/$case.log") <(printf '%s\n' "$expected") ||
+        fail "$case: the start's last line is not '$expected' and a line break"
     log=$case-next.log start_as "$program"
     wait_for calculator_of "$last_pid" || fail "$case: the next start opened no window"
     kill "$last_pid"
@@ -70,6 +74,10 @@ ends_in_time "limited, alarm blocked" prlimit --nproc=2 -- \
     perl -MPOSIX -e 'sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGALRM)); exec @ARGV or die' \
     "$program"
 
+# Nor one that ignores it: the disposition is inherited across exec too.
+ends_in_time "limited, alarm ignored" prlimit --nproc=2 -- \
+    perl -e '$SIG{ALRM} = "IGNORE"; exec @ARGV or die' "$program"
+
 # A session bus that takes the connection and never answers (a stopped
 # dbus-daemon) holds the screen readers' bridge for ever; the line says so.
 dbus-daemon --session --address="unix:path=$session/bus" --nofork --print-pid=3 \
@@ -82,3 +90,48 @@ kill -STOP "$bus_pid"
 ends_in_time "bus never answers" env DBUS_SESSION_BUS_ADDRESS="unix:path=$session/bus" "$program"
 kill -CONT "$bus_pid"
 echo "each start that could not show its window ended and gave back the lock"
+
+# A launcher that blocked the alarm signal and had one raised (or an
+# interval timer that went off) hands it on pending across exec: it is not
+# the deadline's, and the start goes on. Whatever the launcher's mask, the
+# programs the window starts later (the browser, through the link) begin
+# with the alarm signal open.
+no_desktop_opener
+mkdir "$session/mask-handler"
+# Read by the program the opener becomes: a shell blocks every signal for
+# a moment whenever it starts a child, and clears its children's masks.
+cat >"$session/mask-handler/xdg-open" <<EOF
+#!/bin/sh
+exec sed -n 's/^SigBlk:[[:space:]]*//p' /proc/self/status >"$session/opener-mask"
+EOF
+chmod +x "$session/mask-handler/xdg-open"
+block=(perl -MPOSIX -e 'sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGALRM)); exec @ARGV or die')
+block_and_raise=(perl -MPOSIX -e
+    'sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGALRM)); kill "ALRM", $$; exec @ARGV or die')
+alarm_bit=$((1 << (14 - 1)))
+
+# Starts the program through "$@", checks that its window shows and stays,
+# and that the opener the link starts has the alarm signal open.
+shows_and_opens() {
+    local case=$1
+    shift
+    rm -f "$session/opener-mask"
+    PATH=$session/mask-handler:/usr/bin:/bin start_copy "$case.log" "$@"
+    local pid=$last_pid
+    wait_for calculator_of "$pid" || fail "$case: no calculator window"
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || fail "$case: the program ended after its window showed"
+    click_control "$(window_of "$pid")" Label10
+    wait_for test -s "$session/opener-mask" || fail "$case: the link started no opener"
+    local mask
+    mask=$(<"$session/opener-mask")
+    (((16#$mask & alarm_bit) == 0)) ||
+        fail "$case: the link's opener began with the alarm signal blocked (SigBlk $mask)"
+    echo "$case: the window shows and stays; the link's opener has SigBlk $mask"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+shows_and_opens "alarm signal blocked and pending" "${block_and_raise[@]}"
+shows_and_opens "alarm signal blocked" "${block[@]}"
+shows_and_opens "alarm signal open"

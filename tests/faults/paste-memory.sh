@@ -4,7 +4,8 @@
 # Tab selects in the next box, leave its resident memory within a few
 # megabytes of where it stood after the first round. A box holds one
 # character more than the longest amount, so each paste is cut short, and
-# shows in red.
+# shows in red. A paste too large for the address space ends the program
+# cleanly.
 #
 #   paste-memory.sh PROGRAM
 program=$1
@@ -62,23 +63,34 @@ done
 echo "VmRSS after $pastes more pastes: $now kB (from $start kB)"
 [[ ${#seen} -eq 416 ]] || fail "net holds ${#seen} characters after a paste, not 416"
 
-# Under a tight address space a paste too large to be held is refused, and
-# the program goes on: a later paste still derives the sheet.
+# Under a tight address space a paste too large to be held cannot be taken,
+# and the toolkit is not sound after it (the X clipboard's reader is left
+# half way through the transfer): the program ends at once with status 1
+# and one line that says why, no abort and no core dump, and the next start
+# opens its window, the lock given back.
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-start_copy tight.log prlimit --as=$((140 << 20)) --
-pid=$last_pid
+tight=$session/tight
+mkdir "$tight"
+(cd "$tight" && ulimit -c unlimited && exec prlimit --as=$((140 << 20)) -- "$program") \
+    >"$session/tight.out" 2>"$session/tight.log" &
+pid=$!
+started_pids+=("$pid")
 wait_for calculator_of "$pid" || fail "no calculator window under a 140 MiB address space"
 window=$(window_of "$pid")
 click_control "$window" net
 xdotool windowfocus --sync "$window"
-head -c 10000000 /dev/zero | tr '\0' 7 | xclip -i -selection clipboard >/dev/null 2>&1
+# 30 MB, as a spreadsheet's column of amounts is copied.
+awk 'BEGIN { for (i = 0; i < 3750000; i++) print "1234.56" }' | xclip -i -selection clipboard >/dev/null 2>&1
 xdotool key --clearmodifiers shift+Insert
-seen=$(box_text "$window" net) || true
-kill -0 "$pid" 2>/dev/null || fail "a paste of 10 MB under a 140 MiB address space ended the program"
-printf 5 | xclip -i -selection clipboard >/dev/null 2>&1
-click_control "$window" net
-xdotool key --clearmodifiers ctrl+a shift+Insert
-box_reads "$window" brut 6.25 ||
-    fail "after the paste of 10 MB, a paste of 5 gave brut '$seen', not 6.25"
-echo "under a 140 MiB address space a paste of 10 MB was refused, and the next one derived"
+wait_tries=600 ended_within "$pid" || fail "the program still runs 60 s after a paste of 30 MB"
+status=0
+wait "$pid" || status=$?
+[[ $status -eq 1 ]] || fail "after a paste of 30 MB the program ended with status $status, not 1"
+said=$(<"$session/tight.log")
+[[ $said == "$(basename "$program"): out of memory (an event could not be handled)" ]] ||
+    fail "after a paste of 30 MB the program said: $(head -c 2000 "$session/tight.log")"
+[[ -z $(find "$tight" -name 'core*') ]] || fail "the paste of 30 MB left a core dump"
+start_copy next.log
+wait_for calculator_of "$last_pid" || fail "after the paste of 30 MB, the next start opened no window"
+echo "under a 140 MiB address space a paste of 30 MB ended the program with its line, and the next start opened the window"

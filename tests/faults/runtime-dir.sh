@@ -4,7 +4,8 @@
 # Folders are made impossible by putting them below a regular file, which
 # stops root too; a read-only folder stops only other users. Where the guard
 # is off, its line gives the reason; where the folder has become read-only
-# but holds the lock file, the guard still holds.
+# but holds the lock file, the guard still holds. A link or a FIFO planted
+# as the lock file is no lock.
 #
 #   runtime-dir.sh PROGRAM
 program=$1
@@ -62,6 +63,31 @@ name=$(basename "$program")
 grep -qFx "$name: the single-instance guard is off (cannot open $session/planted/$name.lock: Too many levels of symbolic links)" \
     "$session/lock file a planted link.log" || fail "the guard-off line does not give the planted link's reason"
 stop "$started"
+
+# A FIFO planted as the lock file, which its owner may only read: the
+# read-write open is refused, and an open for reading must not wait for a
+# writer that never comes. It is no lock, and the guard is off. Root could
+# open it for writing too, so as root the program runs as nobody.
+as=()
+fifo=$session/fifo
+mkdir -m 700 "$fifo"
+mkfifo -m 400 "$fifo/$name.lock"
+if ((EUID == 0)); then
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    chmod o+x "$session"
+    chown -R nobody "$fifo"
+fi
+if ((EUID == 0)) && ! "${as[@]}" test -x "$program"; then
+    echo "SKIPPED: a FIFO as the lock file, as nobody: nobody cannot run $program"
+else
+    starts_with "lock file a FIFO" "$fifo" "$session/file/tmp" off "${as[@]}"
+    grep -qFx "$name: the single-instance guard is off ($fifo/$name.lock is not a regular file)" \
+        "$session/lock file a FIFO.log" || fail "the guard-off line does not say that the FIFO is no lock"
+    first=$started
+    starts_with "lock file a FIFO, second start" "$fifo" "$session/file/tmp" off "${as[@]}"
+    stop "$started"
+    stop "$first"
+fi
 
 # A runtime folder that has become read-only, with the lock file already in
 # it, still holds the lock: one sheet opens, and a second start shows the

@@ -5,7 +5,9 @@
 # stale notes); and, where the tree carries its Debian packaging, the
 # changelog begins with VERSION and the copyright file holds LICENSE's
 # copyright line and text as the machine-readable format writes them (each
-# line indented, a blank line as " .").
+# line indented, a blank line as " ."). No file in docs/ but a template
+# (.in) holds a placeholder of the build's, and the manual page's template
+# takes the version from it.
 #
 #   check-release.sh SOURCE_DIR VERSION EXE_NAME APP_ID
 set -euo pipefail
@@ -16,6 +18,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 metainfo=$source_dir/packaging/$app_id.metainfo.xml.in
 grep -qF "<release version=\"$version\"" "$metainfo" ||
     fail "$metainfo has no <release> for version $version"
+
+# A page read from the tree says what it says: placeholders that the build
+# fills in only in templates, whose names end in .in.
+while IFS= read -r -d '' file; do
+    if grep -IqE '@[A-Z_]+@' "$file"; then
+        fail "$file holds a placeholder, but is not named as a template (.in)"
+    fi
+done < <(find "$source_dir/docs" -type f ! -name '*.in' -print0)
+[[ $(grep -c '@PROJECT_VERSION@' "$source_dir/docs/$exe.1.in") -ge 1 ]] ||
+    fail "docs/$exe.1.in does not take the version from the build"
 
 debian=$source_dir/debian
 if [[ -d $debian ]]; then

@@ -1,6 +1,7 @@
 #include "platform/InstanceLock.h"
 
 #include "LockHolder.h"
+#include "RefusedOpen.h"
 
 #include <QFile>
 #include <QProcess>
@@ -10,8 +11,14 @@
 
 #include <optional>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using platform::InstanceLock;
 using State = platform::InstanceLock::State;
@@ -25,7 +32,39 @@ QString randomName()
     return u"tovel-test-"_qs + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+QString reasonOf(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Whether another open of the file at `path` can take the lock now.
+bool isFree(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+// What a case puts where the lock file goes.
+enum class Planted
+{
+    nothing,
+    file,
+    link,
+};
+
+// No refusal: the read-write open goes through as usual.
+constexpr int kWritable = 0;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Planted)
+
+namespace {} // namespace
 
 class TestInstanceLock : public QObject
 {
@@ -38,6 +77,11 @@ private Q_SLOTS:
     void unusableFolderNeverBlocks_data();
     void unusableFolderNeverBlocks();
     void plantedLinkIsNotFollowed();
+    void aFolderThatCannotBeWritten_data();
+    void aFolderThatCannotBeWritten();
+    void onlyARegularFileIsALock_data();
+    void onlyARegularFileIsALock();
+    void aProgramStartedMeanwhileDoesNotKeepIt_data();
     void aProgramStartedMeanwhileDoesNotKeepIt();
 };
 
@@ -103,17 +147,115 @@ void TestInstanceLock::plantedLinkIsNotFollowed()
     QVERIFY(!QFile::exists(victim));
 }
 
-// The browser the link opens is started while the lock is held and may
-// outlive the program; the next start must not find the lock taken.
-void TestInstanceLock::aProgramStartedMeanwhileDoesNotKeepIt()
+// A folder the user may not write, or a read-only file system: a lock file
+// already there is opened for reading, which is all flock needs, and holds
+// the lock; without one, the reason is why the file could not be made. A
+// link planted there is no more followed than on the read-write path, and
+// its target stays free.
+void TestInstanceLock::aFolderThatCannotBeWritten_data()
 {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<State>("state");
+
+    for (const int error : {EACCES, EROFS}) {
+        const QByteArray where =
+            error == EACCES ? "a folder the user may not write" : "a read-only file system";
+        QTest::addRow("%s, a lock file there", where.constData())
+            << error << Planted::file << State::acquired;
+        QTest::addRow("%s, no lock file", where.constData())
+            << error << Planted::nothing << State::unavailable;
+        QTest::addRow("%s, a planted link", where.constData())
+            << error << Planted::link << State::unavailable;
+    }
+}
+
+void TestInstanceLock::aFolderThatCannotBeWritten()
+{
+    QFETCH(int, error);
+    QFETCH(Planted, planted);
+    QFETCH(State, state);
+
     QTemporaryDir dir;
     const QString name = randomName();
+    const QString path = dir.filePath(name + u".lock"_qs);
+    const QString victim = dir.filePath(u"victim"_qs);
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly));
+    victimFile.close();
+    if (planted == Planted::file) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (planted == Planted::link) {
+        QVERIFY(QFile::link(victim, path));
+    }
+
+    const testing::RefusedOpen refused(QFile::encodeName(path), error);
+    const InstanceLock lock(dir.path(), name);
+    QCOMPARE(lock.state(), state);
+    if (state == State::acquired) {
+        QCOMPARE(lock.problem(), QString());
+        QVERIFY(!isFree(path));
+    } else {
+        QCOMPARE(lock.problem(), u"cannot open "_qs + path + u": "_qs + reasonOf(error));
+        QVERIFY(isFree(victim));
+    }
+}
+
+// A FIFO planted as the lock file would hold an open for reading until a
+// writer came; it is refused however it was opened, as anything but a
+// regular file is.
+void TestInstanceLock::onlyARegularFileIsALock_data()
+{
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("opened for writing") << kWritable;
+    QTest::newRow("opened for reading") << EACCES;
+}
+
+void TestInstanceLock::onlyARegularFileIsALock()
+{
+    QFETCH(int, error);
+
+    QTemporaryDir dir;
+    const QString name = randomName();
+    const QString path = dir.filePath(name + u".lock"_qs);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0400), 0);
+
+    const testing::RefusedOpen refused(QFile::encodeName(path), error);
+    const InstanceLock lock(dir.path(), name);
+    QCOMPARE(lock.state(), State::unavailable);
+    QCOMPARE(lock.problem(), path + u" is not a regular file"_qs);
+}
+
+// The browser the link opens is started while the lock is held and may
+// outlive the program; the next start must not find the lock taken, also
+// where the lock file was opened for reading.
+void TestInstanceLock::aProgramStartedMeanwhileDoesNotKeepIt_data()
+{
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("opened for writing") << kWritable;
+    QTest::newRow("opened for reading") << EROFS;
+}
+
+void TestInstanceLock::aProgramStartedMeanwhileDoesNotKeepIt()
+{
+    QFETCH(int, error);
+
+    QTemporaryDir dir;
+    const QString name = randomName();
+    const QString path = dir.filePath(name + u".lock"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    std::optional<testing::RefusedOpen> refused(std::in_place, QFile::encodeName(path), error);
     std::optional<InstanceLock> lock(std::in_place, dir.path(), name);
     QCOMPARE(lock->state(), State::acquired);
     qint64 browser = 0;
     QVERIFY(QProcess::startDetached(u"/bin/sleep"_qs, {u"30"_qs}, {}, &browser));
     lock.reset();
+    refused.reset();
 
     const State next = InstanceLock(dir.path(), name).state();
     QCOMPARE(::kill(static_cast<pid_t>(browser), SIGKILL), 0);

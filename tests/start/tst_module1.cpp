@@ -55,6 +55,8 @@ private Q_SLOTS:
     void startsOnceTheOtherCopyIsKilled();
     void aWindowThatCannotBeShownGivesBackTheLock();
     void theProgramSaysSoAndEndsWithStatusOne();
+    void helpAndVersionNeedNoWindow_data();
+    void helpAndVersionNeedNoWindow();
 
 private:
     QTemporaryDir m_runtime;
@@ -94,6 +96,7 @@ void TestModule1::secondCopyShowsItsMessageAndEnds()
     QString title;
     QMessageBox::Icon icon = QMessageBox::Information;
     qsizetype buttons = 0;
+    unsigned alarmWhileShown = 0;
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -102,6 +105,7 @@ void TestModule1::secondCopyShowsItsMessageAndEnds()
             return;
         }
         poll.stop();
+        alarmWhileShown = ::alarm(0);
         text = box->text();
         title = box->windowTitle();
         icon = box->icon();
@@ -116,6 +120,10 @@ void TestModule1::secondCopyShowsItsMessageAndEnds()
     });
 
     QCOMPARE(Module1::Main(), Module1::Started::otherCopy);
+    // The message waits for the user as long as they take: no deadline
+    // stood while it was shown, nor after.
+    QCOMPARE(alarmWhileShown, 0U);
+    QCOMPARE(::alarm(0), 0U);
     QCOMPARE(text, u"Program zaten hafızada çalışıyor..."_qs);
     QCOMPARE(title, u"Tovel Ajans"_qs);
     QCOMPARE(icon, QMessageBox::NoIcon);
@@ -211,6 +219,87 @@ void TestModule1::theProgramSaysSoAndEndsWithStatusOne()
     QCOMPARE(lines.last(), name + u": the window could not be shown"_qs);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
+}
+
+namespace {
+
+enum class Surroundings
+{
+    noDisplay,
+    copyRunning,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Surroundings)
+
+void TestModule1::helpAndVersionNeedNoWindow_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<Surroundings>("surroundings");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString name = QFileInfo(QStringLiteral(TOVEL_PROGRAM)).fileName();
+    const QString usage = u"Usage: "_qs + name + u" [Qt options]"_qs;
+    const QString version = name + u" "_qs + QStringLiteral(TOVEL_VERSION);
+    QTest::newRow("--help, no display") << u"--help"_qs << Surroundings::noDisplay << usage;
+    QTest::newRow("--help, a copy running") << u"--help"_qs << Surroundings::copyRunning << usage;
+    QTest::newRow("--version, no display") << u"--version"_qs << Surroundings::noDisplay << version;
+    QTest::newRow("--version, a copy running")
+        << u"--version"_qs << Surroundings::copyRunning << version;
+    QTest::newRow("--version after a Qt option")
+        << u"--version"_qs << Surroundings::noDisplay << version;
+}
+
+// Answered on standard output with status 0, before the program looks for a
+// display or for another copy.
+void TestModule1::helpAndVersionNeedNoWindow()
+{
+    QFETCH(QString, argument);
+    QFETCH(Surroundings, surroundings);
+    QFETCH(QString, firstLine);
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+    QProcess firstCopy;
+    if (surroundings == Surroundings::noDisplay) {
+        environment.remove(u"DISPLAY"_qs);
+        environment.remove(u"WAYLAND_DISPLAY"_qs);
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    } else {
+        QVERIFY(testing::startLockHolder(firstCopy, runtime.path(), platform::exeName()));
+    }
+    QStringList arguments{argument};
+    if (QByteArray(QTest::currentDataTag()).contains("Qt option")) {
+        arguments.prepend(u"xcb"_qs);
+        arguments.prepend(u"-platform"_qs);
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TOVEL_PROGRAM), arguments);
+    const bool finished = program.waitForFinished(20000);
+    if (!finished) {
+        program.kill();
+        program.waitForFinished();
+    }
+    if (firstCopy.state() != QProcess::NotRunning) {
+        testing::killLockHolder(firstCopy);
+    }
+    QVERIFY2(finished, "the program still runs");
+
+    const QByteArray said = program.readAllStandardOutput();
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(said.endsWith('\n'), said.constData());
+    QCOMPARE(QString::fromUtf8(said).section(u'\n', 0, 0), firstLine);
+    if (argument == u"--help") {
+        QVERIFY2(said.contains("--version"), said.constData());
+    } else {
+        QCOMPARE(said.count('\n'), 1);
+    }
 }
 
 int main(int argc, char **argv)
