@@ -87,7 +87,7 @@ Started noWindow()
 
 Started Main()
 {
-    const QString title = QString::fromUtf16(agency::kName);
+    const QString title = QStringView(agency::kName).toString();
     // Armed before the guard, so that no stage of the start, the lock file's
     // open included, can hang without a word; once the lock is ours, a start
     // that hangs must not keep it either.

@@ -12,7 +12,7 @@ namespace {
 
 QString agencyAddress()
 {
-    return QStringLiteral("http://") + QString::fromUtf16(agency::kWebHost);
+    return QStringLiteral("http://") + QStringView(agency::kWebHost).toString();
 }
 
 } // namespace

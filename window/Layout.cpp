@@ -68,15 +68,17 @@ constexpr bool readsAs(QStringView caption, QStringView spoken)
     return s == spoken.size();
 }
 
-// The label a box's caption names, or null.
-constexpr const Control *captionRow(const Control &box)
+// The row of the label a box's caption names, or kControlCount. An index
+// rather than a pointer: the sanitizer build checks a pointer's member
+// accesses, which the compiler then cannot evaluate here.
+constexpr std::size_t captionRow(const Control &box)
 {
-    for (const Control &control : kControls) {
-        if (control.kind == Kind::label && detail::sameName(control.name, box.caption)) {
-            return &control;
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].kind == Kind::label && detail::sameName(kControls[i].name, box.caption)) {
+            return i;
         }
     }
-    return nullptr;
+    return kControlCount;
 }
 
 // Every field has one box, named as the field; its caption is a label
@@ -91,12 +93,15 @@ constexpr bool boxesMatchTheirFields()
                 continue;
             }
             ++boxes;
-            const Control *caption = captionRow(control);
-            if (!sameName(control.name, fee::fieldName(field)) || caption == nullptr ||
-                caption->place.left + caption->place.width > control.place.left ||
-                caption->place.top < control.place.top ||
-                caption->place.top >= control.place.top + control.place.height ||
-                !readsAs(caption->content, control.accessibleName)) {
+            const std::size_t row = captionRow(control);
+            if (!sameName(control.name, fee::fieldName(field)) || row == kControlCount) {
+                return false;
+            }
+            const Control &caption = kControls[row];
+            if (caption.place.left + caption.place.width > control.place.left ||
+                caption.place.top < control.place.top ||
+                caption.place.top >= control.place.top + control.place.height ||
+                !readsAs(caption.content, control.accessibleName)) {
                 return false;
             }
         }

@@ -25,7 +25,7 @@ using window::installAccessibility;
 
 namespace {
 
-const QString kPage = u"http://"_s + QString::fromUtf16(agency::kWebHost);
+const QString kPage = u"http://"_s + QStringView(agency::kWebHost).toString();
 
 // Counts the presses that reach the form itself, its own or passed up from a control.
 class PressCounter final : public QObject
@@ -222,7 +222,7 @@ void TestAgencyLink::click()
     QCOMPARE(fixture.shell.calls, QList<FakeShellExecute::Call>(opened, page));
     QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&*fixture.form});
     QVERIFY(fixture.form->isVisible());
-    QCOMPARE(fixture.link->text(), QString::fromUtf16(agency::kWebHost));
+    QCOMPARE(fixture.link->text(), QStringView(agency::kWebHost).toString());
     // Whatever the shell answered, the sheet is as it was and goes on working.
     QCOMPARE(testing::texts(*fixture.form), sheet);
     net->clear();
@@ -272,7 +272,7 @@ void TestAgencyLink::looksAndReadsAsALink()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(fixture.link);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Link);
-    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf16(agency::kWebHost));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringView(agency::kWebHost).toString());
     // A screen reader announces a link it has not seen linked as plain text.
     QVERIFY(accessible->state().linked);
     QVERIFY(accessible->actionInterface());

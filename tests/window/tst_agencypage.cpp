@@ -72,7 +72,7 @@ void TestAgencyPage::clickHandsTheHandlerTheAddressAndReturns()
 
     QTRY_VERIFY(m_handler.arguments());
     QCOMPARE(*m_handler.arguments(),
-             QStringList{u"http://"_s + QString::fromUtf16(agency::kWebHost)});
+             QStringList{u"http://"_s + QStringView(agency::kWebHost).toString()});
     // The handler has not finished, so the click did not wait for it.
     QVERIFY(m_handler.isRunning());
     QCOMPARE(platform::Err(), platform::ErrorRecord{});
@@ -88,7 +88,7 @@ void TestAgencyPage::clickWithoutAHandlerLeavesTheWindowAndFillsErr()
                                     u"No application is associated with this file type."_s}));
     QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&m_form});
     QVERIFY(m_form.isVisible());
-    QCOMPARE(m_link->text(), QString::fromUtf16(agency::kWebHost));
+    QCOMPARE(m_link->text(), QStringView(agency::kWebHost).toString());
 }
 
 QTEST_MAIN(TestAgencyPage)
