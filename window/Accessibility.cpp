@@ -79,7 +79,29 @@ public:
         }
     }
 
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    // The key that does what a press does, as the button's tool tip shows it.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description || t == QAccessible::Accelerator) {
+            return key();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName != pressAction() || key().isEmpty()) {
+            return {};
+        }
+        return {key()};
+    }
+
+private:
+    QString key() const
+    {
+        const ClickFilter *filter = ClickFilter::of(object());
+        return filter ? filter->key().toString(QKeySequence::NativeText) : QString();
+    }
 };
 
 class LinkAccessible final : public QAccessibleWidget

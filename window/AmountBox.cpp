@@ -87,6 +87,16 @@ void showWorkingKey(QAction &action)
     action.setText(key.isEmpty() ? text.left(tab) : text.left(tab + 1) + key);
 }
 
+// The box's own font, slanted or upright: colour is not the only sign of a mark.
+void setItalic(QWidget &box, bool italic)
+{
+    QFont font = box.font();
+    if (font.italic() != italic) {
+        font.setItalic(italic);
+        box.setFont(font);
+    }
+}
+
 // The keypad's decimal key, which types the full stop or the comma as the
 // keyboard layout has it (X11's KP_Decimal or KP_Separator), whatever the
 // desktop's locale; Qt marks it with the keypad modifier.
@@ -105,8 +115,9 @@ int maxLengthFor(const fee::NumberSeparators &separators)
 
 } // namespace
 
-AmountBox::AmountBox(const fee::AmountLocale &locale, QWidget *parent)
-    : QLineEdit(parent), m_locale(locale), m_undoBound(4 * maxLengthFor(locale.separators))
+AmountBox::AmountBox(const fee::AmountLocale &locale, QWidget *parent, platform::Bell &bell)
+    : QLineEdit(parent), m_locale(locale), m_bell(bell),
+      m_undoBound(4 * maxLengthFor(locale.separators))
 {
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // A drop is a paste by other means; the boxes take text only from the keyboard.
@@ -172,6 +183,7 @@ void AmountBox::keyPressEvent(QKeyEvent *event)
     if (!rest.isEmpty() && !isReadOnly()) {
         insert(rest);
     }
+    m_bell.ring();
     event->accept();
 }
 
@@ -305,6 +317,8 @@ void AmountBox::showMarks()
         if (m_showsMark) {
             setPalette(m_plainPalette);
             setAccessibleDescription(m_plainDescription);
+            setToolTip(QString());
+            setItalic(*this, false);
             m_showsMark = false;
         }
         return;
@@ -320,6 +334,9 @@ void AmountBox::showMarks()
                                         ? platform::formColor(layout::kDarkRed)
                                         : m_plainPalette.color(QPalette::Disabled, QPalette::Text));
     setAccessibleDescription(markDescription(shown));
+    // The words for a user who sees the box but not its colour.
+    setToolTip(markDescription(shown));
+    setItalic(*this, true);
     setPalette(marked);
 }
 

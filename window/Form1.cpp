@@ -117,19 +117,24 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
         setTabOrder(control(stops[i - 1]->name), control(stops[i]->name));
     }
 
-    connect(new ClickFilter(control(u"Image6")), &ClickFilter::clicked, this, &Form1::clearSheet);
-    connect(new ClickFilter(control(u"Label13")), &ClickFilter::clicked, this, &Form1::close);
+    const QKeySequence clearKey(Qt::Key_Escape);
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_Q);
+    connect(new ClickFilter(control(u"Image6"), ClickFilter::Role::button, clearKey),
+            &ClickFilter::clicked, this, &Form1::clearSheet);
+    connect(new ClickFilter(control(u"Label13"), ClickFilter::Role::button, closeKey),
+            &ClickFilter::clicked, this, &Form1::close);
     auto *link = static_cast<AgencyLink *>(control(u"Label10"));
+    // The link is the one control besides the boxes that the keyboard
+    // reaches, right after the last of them.
+    setTabOrder(control(stops.back()->name), link);
     connect(new ClickFilter(link, ClickFilter::Role::own), &ClickFilter::clicked, link,
             &AgencyLink::open);
     connect(this, &Form1::backgroundMouseMoved, link, &AgencyLink::leave);
 
     // Window-wide, so that they act from any box and the boxes' key
     // filter never sees them.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &Form1::clearSheet);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &Form1::close);
+    connect(new QShortcut(clearKey, this), &QShortcut::activated, this, &Form1::clearSheet);
+    connect(new QShortcut(closeKey, this), &QShortcut::activated, this, &Form1::close);
     // The window's and the boxes' context menus show the window's actions,
     // each menu as items of its own.
     auto *copy = new QAction(QStringLiteral("Tabloyu kopyala"), this);
