@@ -225,7 +225,7 @@ void AmountBox::contextMenuEvent(QContextMenuEvent *event)
         addActionsOfItsOwn(*menu, own);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUp(*menu, *event);
     event->accept();
 }
 

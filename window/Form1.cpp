@@ -370,7 +370,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     auto *menu = new QMenu(this);
     addActionsOfItsOwn(*menu, actions());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUp(*menu, *event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)
