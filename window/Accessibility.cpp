@@ -3,6 +3,7 @@
 #include "window/AgencyLink.h"
 #include "window/AmountAccessible.h"
 #include "window/AmountBox.h"
+#include "window/Announcement.h"
 #include "window/ClickFilter.h"
 #include "window/Form1.h"
 #include "window/Picture.h"
@@ -142,12 +143,12 @@ private:
     const AgencyLink *link() const { return static_cast<const AgencyLink *>(widget()); }
 };
 
-// A notification of its box, not among the window's children: a screen
+// A notification of its owner, not among the window's children: a screen
 // reader meets it when it shows.
 class NoticeAccessible final : public QAccessibleObject
 {
 public:
-    explicit NoticeAccessible(UnreadableNotice *notice) : QAccessibleObject(notice) {}
+    explicit NoticeAccessible(Announcement *notice) : QAccessibleObject(notice) {}
 
     QAccessible::Role role() const override { return QAccessible::Notification; }
 
@@ -165,7 +166,7 @@ public:
 
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(notice()->box());
+        return QAccessible::queryAccessibleInterface(notice()->owner());
     }
 
     int childCount() const override { return 0; }
@@ -173,10 +174,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
 private:
-    const UnreadableNotice *notice() const
-    {
-        return static_cast<const UnreadableNotice *>(object());
-    }
+    const Announcement *notice() const { return static_cast<const Announcement *>(object()); }
 };
 
 // Anything else gets the toolkit's own interface (a label).
@@ -191,7 +189,7 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
         }
         return new AmountAccessible(amount);
     }
-    if (auto *notice = qobject_cast<UnreadableNotice *>(object)) {
+    if (auto *notice = qobject_cast<Announcement *>(object)) {
         return new NoticeAccessible(notice);
     }
     // Qt keeps an object's interface by the object's class as well, so one

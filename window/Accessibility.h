@@ -15,7 +15,9 @@ namespace window {
 ///   opens the agency's page;
 /// - a named picture that is not clicked (the logo) is a graphic;
 /// - an amount box is an AmountAccessible, and has an UnreadableNotice that
-///   speaks when its text stops reading as an amount.
+///   speaks when its text stops reading as an amount;
+/// - an Announcement (the notice, the window's SheetAnnouncer) is a
+///   notification named by its message, visible while it speaks.
 ///
 /// Install it once, before the window is built, so that a tool that asks
 /// while the window is being built is answered too: Module1::Main does, and

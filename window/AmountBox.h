@@ -57,6 +57,8 @@ public:
     AmountBox(const fee::AmountLocale &locale, QWidget *parent,
               platform::Bell &bell = platform::desktopBell());
 
+    /// The separators the box's amounts are read with.
+    const fee::NumberSeparators &separators() const { return m_locale.separators; }
     /// What the text is to the sheet: no amount outranks out of date.
     AmountMark mark() const;
     /// Shows the text as belonging to an earlier state of the sheet, or not.

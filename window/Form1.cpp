@@ -12,6 +12,7 @@
 #include "window/Outline.h"
 #include "window/PanelCache.h"
 #include "window/Picture.h"
+#include "window/SheetAnnouncer.h"
 #include "window/SheetText.h"
 
 #include <QAction>
@@ -105,6 +106,7 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
     palette.setColor(QPalette::WindowText, platform::formColor(form.foreColor));
     setPalette(palette);
     setMouseTracking(true);
+    m_announcer = new SheetAnnouncer(*this);
 
     // Qt draws a later sibling over an earlier one, the reverse of the table.
     for (std::size_t i = layout::kControlCount; i-- > 0;) {
@@ -175,6 +177,8 @@ QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecu
         // eraser write with setText(), and moving between boxes changes no text.
         connect(amount, &AmountBox::amountEdited, this,
                 [this, field](bool reads) { deriveFrom(field, reads); });
+        connect(amount, &AmountBox::amountEdited, m_announcer,
+                [this, field] { m_announcer->edited(field); });
         widget = amount;
         break;
     }
@@ -280,6 +284,7 @@ void Form1::clearSheet()
     for (AmountBox *amount : m_boxes) {
         amount->setStale(false);
     }
+    m_announcer->emptied();
 }
 
 void Form1::copySheet() const
@@ -300,6 +305,7 @@ void Form1::copySheet() const
     copied->setHtml(text.html);
     // The clipboard owns the data it is given.
     QGuiApplication::clipboard()->setMimeData(copied.release());
+    m_announcer->copied();
 }
 
 bool Form1::onBackground(QPointF position) const

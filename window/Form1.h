@@ -19,6 +19,7 @@ class QLineEdit;
 namespace window {
 
 class AmountBox;
+class SheetAnnouncer;
 
 /// The calculator window: a frameless, rounded window with the seven amount
 /// boxes, their captions and the agency's identity, laid out from
@@ -31,7 +32,8 @@ class AmountBox;
 /// background moves it. While the edited box holds no amount (empty, or a
 /// text that does not read), those of the six others that hold a text are
 /// shown as out of date. Ctrl+Shift+C, or "Tabloyu kopyala" in the boxes'
-/// and the background's context menus, copies the whole sheet.
+/// and the background's context menus, copies the whole sheet. A screen
+/// reader hears what became of the sheet (SheetAnnouncer).
 ///
 ///     Form1 form(platform::amountLocale(), 15, 15, shell);
 ///     form.show(); // 265 × 337 pixels, the focus in net
@@ -100,6 +102,8 @@ private:
     int m_twipsPerPixelY;
     std::array<QWidget *, layout::kControlCount> m_controls{};
     std::array<AmountBox *, fee::kFieldCount> m_boxes{};
+    // What a screen reader hears of the sheet; a child of the window.
+    SheetAnnouncer *m_announcer = nullptr;
     QRegion m_outline;
     qreal m_outlineRatio = 0;
     platform::FramelessWindow m_frameless{*this};
