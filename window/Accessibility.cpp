@@ -7,6 +7,7 @@
 #include "window/ClickFilter.h"
 #include "window/Form1.h"
 #include "window/Picture.h"
+#include "window/SelectionAfterFocus.h"
 #include "window/UnreadableNotice.h"
 
 #include <QAccessible>
@@ -186,6 +187,7 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     if (auto *amount = qobject_cast<AmountBox *>(object)) {
         if (UnreadableNotice::of(amount) == nullptr) {
             new UnreadableNotice(amount);
+            new SelectionAfterFocus(amount);
         }
         return new AmountAccessible(amount);
     }

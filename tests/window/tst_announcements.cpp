@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void noticeHides_data();
     void noticeHides();
     void noticeIsANotificationOfItsBox();
+
+    void tabSelectsOnceTheFocusHasMoved();
 
     void otherEndIsSaidAfterThePause_data();
     void otherEndIsSaidAfterThePause();
@@ -216,6 +219,38 @@ void TestAnnouncements::noticeIsANotificationOfItsBox()
     QTRY_VERIFY_WITH_TIMEOUT(notice->isShown(), kPastTheLongPause);
     QVERIFY(!object->state().invisible);
     QCOMPARE(object->text(QAccessible::Name), u"Tutar okunamadı"_qs);
+}
+
+// The toolkit tells a screen reader of the focus once the box has taken it;
+// the box's selection comes after that, in an event of its own.
+void TestAnnouncements::tabSelectsOnceTheFocusHasMoved()
+{
+    const std::unique_ptr<Form1> form = readForm();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit *net = form->box(FeeField::net);
+    QLineEdit *brut = form->box(FeeField::brut);
+    QTest::keyClicks(net, u"100"_qs);
+    net->selectAll();
+
+    // The press alone, handled without running the events it leaves queued.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, u"\t"_qs);
+    QCoreApplication::sendEvent(net, &tab);
+    QCOMPARE(QApplication::focusWidget(), brut);
+    QVERIFY(!brut->hasSelectedText());
+    QCOMPARE(net->selectedText(), u"100"_qs);
+    QTRY_COMPARE(brut->selectedText(), u"125,00"_qs);
+    QVERIFY(!net->hasSelectedText());
+
+    // Back with Shift+Tab, and the same once more.
+    QTest::keyClick(form->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(net->selectedText(), u"100"_qs);
+    QVERIFY(!brut->hasSelectedText());
+    // A click puts the cursor where it is and selects nothing.
+    QTest::mouseClick(brut, Qt::LeftButton, {}, brut->rect().center());
+    QTest::qWait(50);
+    QVERIFY(!brut->hasSelectedText());
+    QVERIFY(!net->hasSelectedText());
 }
 
 void TestAnnouncements::otherEndIsSaidAfterThePause_data()
