@@ -7,16 +7,6 @@
 
 namespace window {
 
-namespace {
-
-bool byTheKeyboard(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
-
-} // namespace
-
 SelectionAfterFocus::SelectionAfterFocus(QLineEdit *box) : QObject(box), m_box(box)
 {
     box->installEventFilter(this);
@@ -24,30 +14,25 @@ SelectionAfterFocus::SelectionAfterFocus(QLineEdit *box) : QObject(box), m_box(b
 
 bool SelectionAfterFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool focusIn = event->type() == QEvent::FocusIn;
-    if (watched != m_box || m_resending || (!focusIn && event->type() != QEvent::FocusOut)) {
+    if (watched != m_box || m_resending || event->type() != QEvent::FocusIn) {
         return false;
     }
-    const auto *focus = static_cast<QFocusEvent *>(event);
-    if (!byTheKeyboard(focus->reason())) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason) {
         return false;
     }
-    // The line edit gets the same change for a reason it neither selects
-    // nor deselects for, and does that once the toolkit has told of the focus.
-    QFocusEvent quiet(event->type(), focusIn ? Qt::OtherFocusReason : Qt::ActiveWindowFocusReason);
+    // The line edit gets the focus for a reason it does not select for, and
+    // selects once the toolkit has told of the focus.
+    QFocusEvent quiet(QEvent::FocusIn, Qt::OtherFocusReason);
     m_resending = true;
     QCoreApplication::sendEvent(m_box, &quiet);
     m_resending = false;
     QLineEdit *box = m_box;
     QMetaObject::invokeMethod(
         box,
-        [box, focusIn] {
-            if (box->hasFocus() != focusIn) {
-                return;
-            }
-            if (!focusIn) {
-                box->deselect();
-            } else if (!box->hasSelectedText()) {
+        [box] {
+            if (box->hasFocus() && !box->hasSelectedText()) {
                 box->selectAll();
             }
         },

@@ -238,9 +238,8 @@ void TestAnnouncements::tabSelectsOnceTheFocusHasMoved()
     QCoreApplication::sendEvent(net, &tab);
     QCOMPARE(QApplication::focusWidget(), brut);
     QVERIFY(!brut->hasSelectedText());
-    QCOMPARE(net->selectedText(), u"100"_qs);
-    QTRY_COMPARE(brut->selectedText(), u"125,00"_qs);
     QVERIFY(!net->hasSelectedText());
+    QTRY_COMPARE(brut->selectedText(), u"125,00"_qs);
 
     // Back with Shift+Tab, and the same once more.
     QTest::keyClick(form->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
