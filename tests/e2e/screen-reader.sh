@@ -5,7 +5,8 @@
 # with the time it was spoken (there is no sound device). Keys only, with
 # xdotool, on a Turkish desktop:
 #   - 1234,5 into Net, then eight Tabs: every amount heard in a box is the
-#     box's whole text, and the link is reached after GEN.TOPLAM;
+#     box's whole text, heard once and after the box's caption, and the link
+#     is reached after GEN.TOPLAM;
 #   - a box's menu opened twice with the Menu key and walked with Down:
 #     both walks say "Tabloyu kopyala"; Shift+F10 opens the menu as well,
 #     and its first item is heard before any Down;
@@ -234,6 +235,12 @@ for box in Brut Stopaj "Ajans servisi" "Ara toplam" Kdv GEN.TOPLAM Net; do
         [[ $amount == "${amount_of[$box]}" ]] ||
             fail_heard "Orca said $amount in $box, which holds ${amount_of[$box]}: $(paste -sd '|' <<<"$heard")"
     done <<<"$spoken_amounts"
+    # Once, after the caption: the box selects its text once the focus is told.
+    [[ $(wc -l <<<"$spoken_amounts") -eq 1 ]] ||
+        fail_heard "Orca said the amount of $box more than once: $(paste -sd '|' <<<"$heard")"
+    heard_after_caption=$(sed -n "/^$box /,\$p" <<<"$heard")
+    grep -q -- "${amount_of[$box]}" <<<"$heard_after_caption" ||
+        fail_heard "Orca said the amount of $box before its caption: $(paste -sd '|' <<<"$heard")"
     echo "$box: $(paste -sd '|' <<<"$heard")"
 done
 echo "every amount heard is its box's whole text"

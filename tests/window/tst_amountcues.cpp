@@ -133,6 +133,7 @@ void TestAmountCues::marksAreSeenWithoutColour()
 
 void TestAmountCues::onlyDiscardedKeysRingTheBell_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -145,42 +146,55 @@ void TestAmountCues::onlyDiscardedKeysRingTheBell_data()
     const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
 
     // The box holds 12,5 with the cursor after the 2; the text after the key.
-    QTest::newRow("a digit") << int(Qt::Key_7) << u"7"_qs << none << 0 << u"127,5"_qs;
-    QTest::newRow("the decimal comma") << int(Qt::Key_Comma) << u","_qs << none << 0 << u"12,,5"_qs;
-    QTest::newRow("the full stop") << int(Qt::Key_Period) << u"."_qs << none << 0 << u"12.,5"_qs;
+    QTest::newRow("a digit") << turkish << int(Qt::Key_7) << u"7"_qs << none << 0 << u"127,5"_qs;
+    QTest::newRow("the decimal comma")
+        << turkish << int(Qt::Key_Comma) << u","_qs << none << 0 << u"12,,5"_qs;
+    QTest::newRow("the full stop")
+        << turkish << int(Qt::Key_Period) << u"."_qs << none << 0 << u"12.,5"_qs;
     QTest::newRow("the keypad's decimal key")
-        << int(Qt::Key_Period) << u"."_qs << keypad << 0 << u"12,,5"_qs;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << u"\b"_qs << none << 0 << u"1,5"_qs;
+        << turkish << int(Qt::Key_Period) << u"."_qs << keypad << 0 << u"12,,5"_qs;
+    QTest::newRow("backspace") << turkish << int(Qt::Key_Backspace) << u"\b"_qs << none << 0
+                               << u"1,5"_qs;
     QTest::newRow("delete, with the code X11 gives it")
-        << int(Qt::Key_Delete) << u"\x7f"_qs << none << 0 << u"125"_qs;
-    QTest::newRow("left") << int(Qt::Key_Left) << QString() << none << 0 << u"12,5"_qs;
-    QTest::newRow("right") << int(Qt::Key_Right) << QString() << none << 0 << u"12,5"_qs;
-    QTest::newRow("home") << int(Qt::Key_Home) << QString() << none << 0 << u"12,5"_qs;
-    QTest::newRow("end") << int(Qt::Key_End) << QString() << none << 0 << u"12,5"_qs;
+        << turkish << int(Qt::Key_Delete) << u"\x7f"_qs << none << 0 << u"125"_qs;
+    QTest::newRow("left") << turkish << int(Qt::Key_Left) << QString() << none << 0 << u"12,5"_qs;
+    QTest::newRow("right") << turkish << int(Qt::Key_Right) << QString() << none << 0 << u"12,5"_qs;
+    QTest::newRow("home") << turkish << int(Qt::Key_Home) << QString() << none << 0 << u"12,5"_qs;
+    QTest::newRow("end") << turkish << int(Qt::Key_End) << QString() << none << 0 << u"12,5"_qs;
     QTest::newRow("shift+home selects")
-        << int(Qt::Key_Home) << QString() << shift << 0 << u"12,5"_qs;
+        << turkish << int(Qt::Key_Home) << QString() << shift << 0 << u"12,5"_qs;
     QTest::newRow("shift+insert pastes")
-        << int(Qt::Key_Insert) << QString() << shift << 0 << u"1299,5"_qs;
+        << turkish << int(Qt::Key_Insert) << QString() << shift << 0 << u"1299,5"_qs;
     QTest::newRow("ctrl+insert copies")
-        << int(Qt::Key_Insert) << QString() << ctrl << 0 << u"12,5"_qs;
-    QTest::newRow("the keypad's plus") << int(Qt::Key_Plus) << u"+"_qs << keypad << 1 << u"12,5"_qs;
+        << turkish << int(Qt::Key_Insert) << QString() << ctrl << 0 << u"12,5"_qs;
+    QTest::newRow("the keypad's plus")
+        << turkish << int(Qt::Key_Plus) << u"+"_qs << keypad << 1 << u"12,5"_qs;
     QTest::newRow("the keypad's minus")
-        << int(Qt::Key_Minus) << u"-"_qs << keypad << 1 << u"12,5"_qs;
-    QTest::newRow("a letter") << int(Qt::Key_A) << u"a"_qs << none << 1 << u"12,5"_qs;
-    QTest::newRow("a blank") << int(Qt::Key_Space) << u" "_qs << none << 1 << u"12,5"_qs;
-    QTest::newRow("enter") << int(Qt::Key_Return) << u"\r"_qs << none << 1 << u"12,5"_qs;
+        << turkish << int(Qt::Key_Minus) << u"-"_qs << keypad << 1 << u"12,5"_qs;
+    QTest::newRow("a letter") << turkish << int(Qt::Key_A) << u"a"_qs << none << 1 << u"12,5"_qs;
+    QTest::newRow("a blank") << turkish << int(Qt::Key_Space) << u" "_qs << none << 1 << u"12,5"_qs;
+    QTest::newRow("enter") << turkish << int(Qt::Key_Return) << u"\r"_qs << none << 1 << u"12,5"_qs;
     QTest::newRow("ctrl+c, reported with no text")
-        << int(Qt::Key_C) << QString() << ctrl << 1 << u"12,5"_qs;
+        << turkish << int(Qt::Key_C) << QString() << ctrl << 1 << u"12,5"_qs;
     QTest::newRow("ctrl+v with its control code")
-        << int(Qt::Key_V) << u"\x16"_qs << ctrl << 1 << u"12,5"_qs;
+        << turkish << int(Qt::Key_V) << u"\x16"_qs << ctrl << 1 << u"12,5"_qs;
     QTest::newRow("ctrl+backspace, which deletes no word")
-        << int(Qt::Key_Backspace) << u"\b"_qs << ctrl << 1 << u"12,5"_qs;
+        << turkish << int(Qt::Key_Backspace) << u"\b"_qs << ctrl << 1 << u"12,5"_qs;
+    // On an English desktop the comma groups and is kept; the keypad's
+    // decimal key types the full stop.
+    QTest::newRow("english comma")
+        << english << int(Qt::Key_Comma) << u","_qs << none << 0 << u"12,,5"_qs;
+    QTest::newRow("english keypad decimal key")
+        << english << int(Qt::Key_Comma) << u","_qs << keypad << 0 << u"12.,5"_qs;
+    QTest::newRow("english letter")
+        << english << int(Qt::Key_X) << u"x"_qs << none << 1 << u"12,5"_qs;
     QTest::newRow("a key typing a digit and a letter rings once")
-        << int(Qt::Key_5) << u"5a"_qs << none << 1 << u"125,5"_qs;
+        << turkish << int(Qt::Key_5) << u"5a"_qs << none << 1 << u"125,5"_qs;
 }
 
 void TestAmountCues::onlyDiscardedKeysRingTheBell()
 {
+    QFETCH(QLocale, locale);
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -188,7 +202,7 @@ void TestAmountCues::onlyDiscardedKeysRingTheBell()
     QFETCH(QString, after);
 
     CountingBell bell;
-    AmountBox box(platform::amountLocale(turkish), nullptr, bell);
+    AmountBox box(platform::amountLocale(locale), nullptr, bell);
     box.setText(u"12,5"_qs);
     box.setCursorPosition(2);
     QApplication::clipboard()->setText(u"99"_qs);

@@ -28,15 +28,16 @@ Q_DECLARE_METATYPE(fee::FeeField)
 namespace {
 
 const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 // Long enough for any pause to have ended.
 constexpr int kPastTheLongPause = 2600;
 
 // The form, with every box's notice made, as a screen reader that has
 // walked the window has it.
-std::unique_ptr<Form1> readForm()
+std::unique_ptr<Form1> readForm(const QLocale &locale = turkish)
 {
-    std::unique_ptr<Form1> form = testing::shownForm(turkish);
+    std::unique_ptr<Form1> form = testing::shownForm(locale);
     if (form) {
         for (const FeeField field : fee::kAllFields) {
             static_cast<void>(QAccessible::queryAccessibleInterface(form->box(field)));
@@ -254,24 +255,28 @@ void TestAnnouncements::tabSelectsOnceTheFocusHasMoved()
 
 void TestAnnouncements::otherEndIsSaidAfterThePause_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<FeeField>("field");
     QTest::addColumn<QString>("heard");
 
-    QTest::newRow("net") << FeeField::net << u"GEN.TOPLAM 171,10"_qs;
-    QTest::newRow("brut") << FeeField::brut << u"GEN.TOPLAM 136,88"_qs;
-    QTest::newRow("stopaj") << FeeField::stopaj << u"GEN.TOPLAM 684,40"_qs;
-    QTest::newRow("ajans") << FeeField::ajans << u"GEN.TOPLAM 855,50"_qs;
-    QTest::newRow("toplam") << FeeField::toplam << u"Net 68,97"_qs;
-    QTest::newRow("kdv") << FeeField::kdv << u"Net 383,14"_qs;
-    QTest::newRow("geneltoplam") << FeeField::geneltoplam << u"Net 58,45"_qs;
+    QTest::newRow("net in english") << english << FeeField::net << u"GEN.TOPLAM 171.10"_qs;
+    QTest::newRow("kdv in english") << english << FeeField::kdv << u"Net 383.14"_qs;
+    QTest::newRow("net") << turkish << FeeField::net << u"GEN.TOPLAM 171,10"_qs;
+    QTest::newRow("brut") << turkish << FeeField::brut << u"GEN.TOPLAM 136,88"_qs;
+    QTest::newRow("stopaj") << turkish << FeeField::stopaj << u"GEN.TOPLAM 684,40"_qs;
+    QTest::newRow("ajans") << turkish << FeeField::ajans << u"GEN.TOPLAM 855,50"_qs;
+    QTest::newRow("toplam") << turkish << FeeField::toplam << u"Net 68,97"_qs;
+    QTest::newRow("kdv") << turkish << FeeField::kdv << u"Net 383,14"_qs;
+    QTest::newRow("geneltoplam") << turkish << FeeField::geneltoplam << u"Net 58,45"_qs;
 }
 
 void TestAnnouncements::otherEndIsSaidAfterThePause()
 {
+    QFETCH(QLocale, locale);
     QFETCH(FeeField, field);
     QFETCH(QString, heard);
 
-    const std::unique_ptr<Form1> form = readForm();
+    const std::unique_ptr<Form1> form = readForm(locale);
     QVERIFY(form);
     SheetAnnouncer *announcer = announcerOf(*form);
     QVERIFY(announcer);
