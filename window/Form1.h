@@ -66,11 +66,12 @@ public:
 
     /// Writes "" into the seven boxes in tab order, and nothing else: no
     /// recalculation follows and the focus stays where it is. No box is out
-    /// of date afterwards.
+    /// of date afterwards. A screen reader hears "Tablo temizlendi".
     void clearSheet();
 
     /// Puts the seven captions and box texts on the clipboard, from the top
-    /// of the window down, as plain text and as a table (see sheetText).
+    /// of the window down, as plain text and as a table (see sheetText). A
+    /// screen reader hears "Tablo kopyalandı".
     void copySheet() const;
 
 Q_SIGNALS:
