@@ -11,7 +11,8 @@
 #     both walks say "Tabloyu kopyala"; Shift+F10 opens the menu as well,
 #     and its first item is heard before any Down;
 #   - 100 typed into Net: once the typing pauses, GEN.TOPLAM's 171,10 is
-#     heard, once;
+#     heard, once; Ctrl+Shift+C and Escape are told ("Tablo kopyalandı",
+#     "Tablo temizlendi");
 #   - 1. typed and a second's pause: nothing is said, as typing on can still
 #     make it an amount;
 #   - 12.5 typed: "Tutar okunamadı" is heard after the longer pause (2 s)
@@ -313,6 +314,17 @@ totals=$(heard_since "$mark" | grep -c '171,10' || true)
 [[ $totals -eq 1 ]] ||
     fail_heard "after 100 in Net GEN.TOPLAM's 171,10 was heard $totals times: $(heard_since "$mark" | paste -sd '|')"
 echo "after 100 in Net: $(heard_since "$mark" | paste -sd '|')"
+# Copying and emptying the sheet change nothing the user is in, and are told.
+mark=$(lines)
+xdotool key ctrl+shift+c
+wait_for heard_line_since "$mark" "Tablo kopyalandı" ||
+    fail_heard "Ctrl+Shift+C was not told: $(heard_since "$mark" | paste -sd '|')"
+quiet
+mark=$(lines)
+xdotool key Escape
+wait_for heard_line_since "$mark" "Tablo temizlendi" ||
+    fail_heard "Escape was not told: $(heard_since "$mark" | paste -sd '|')"
+echo "copying and emptying: $(heard_since "$mark" | paste -sd '|')"
 
 # A text on the way to an amount is left to stand.
 empty_the_sheet
