@@ -4,10 +4,12 @@
 #include "window/AgencyLink.h"
 #include "window/AmountAccessible.h"
 #include "window/AmountBox.h"
+#include "window/Announcement.h"
 #include "window/BusFilter.h"
 #include "window/ClickFilter.h"
 #include "window/Form1.h"
 #include "window/Picture.h"
+#include "window/SelectionAfterFocus.h"
 #include "window/UnreadableNotice.h"
 
 #include <QAccessible>
@@ -81,7 +83,29 @@ public:
         }
     }
 
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    // The key that does what a press does, as the button's tool tip shows it.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description || t == QAccessible::Accelerator) {
+            return key();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName != pressAction() || key().isEmpty()) {
+            return {};
+        }
+        return {key()};
+    }
+
+private:
+    QString key() const
+    {
+        const ClickFilter *filter = ClickFilter::of(object());
+        return filter ? filter->key().toString(QKeySequence::NativeText) : QString();
+    }
 };
 
 class LinkAccessible final : public QAccessibleWidget
@@ -122,12 +146,12 @@ private:
     const AgencyLink *link() const { return static_cast<const AgencyLink *>(widget()); }
 };
 
-// A notification of its box, not among the window's children: a screen
+// A notification of its owner, not among the window's children: a screen
 // reader meets it when it shows.
 class NoticeAccessible final : public QAccessibleObject
 {
 public:
-    explicit NoticeAccessible(UnreadableNotice *notice) : QAccessibleObject(notice) {}
+    explicit NoticeAccessible(Announcement *notice) : QAccessibleObject(notice) {}
 
     QAccessible::Role role() const override { return QAccessible::Notification; }
 
@@ -145,7 +169,7 @@ public:
 
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(notice()->box());
+        return QAccessible::queryAccessibleInterface(notice()->owner());
     }
 
     int childCount() const override { return 0; }
@@ -153,10 +177,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
 private:
-    const UnreadableNotice *notice() const
-    {
-        return static_cast<const UnreadableNotice *>(object());
-    }
+    const Announcement *notice() const { return static_cast<const Announcement *>(object()); }
 };
 
 // Anything else gets the toolkit's own interface (a label).
@@ -168,10 +189,11 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     if (auto *amount = qobject_cast<AmountBox *>(object)) {
         if (UnreadableNotice::of(amount) == nullptr) {
             new UnreadableNotice(amount);
+            new SelectionAfterFocus(amount);
         }
         return new AmountAccessible(amount);
     }
-    if (auto *notice = qobject_cast<UnreadableNotice *>(object)) {
+    if (auto *notice = qobject_cast<Announcement *>(object)) {
         return new NoticeAccessible(notice);
     }
     // Qt keeps an object's interface by the object's class as well, so one

@@ -21,7 +21,9 @@ namespace window {
 /// - every object of the window is in Turkish (its locale on the bus), and
 ///   a box holding no amount is an invalid entry: installBusFilter answers
 ///   both, as the toolkit's bridge does not, and guards the bridge against
-///   a client's hostile calls.
+///   a client's hostile calls;
+/// - an Announcement (the notice, the window's SheetAnnouncer) is a
+///   notification named by its message, visible while it speaks.
 ///
 /// Install it once, before the window is built, so that a tool that asks
 /// while the window is being built is answered too: Module1::Main does, and

@@ -4,7 +4,10 @@
 #include "window/Agency.h"
 #include "window/mShellExecute.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace window {
 
@@ -23,6 +26,7 @@ AgencyLink::AgencyLink(const QString &text, platform::ShellExecute &shell, QWidg
     // Moves without a button reach only widgets that track the mouse.
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void AgencyLink::open() const
@@ -43,6 +47,35 @@ void AgencyLink::mouseMoveEvent(QMouseEvent *event)
     setUnderline(true);
     // The form sees the move as well, as it sees moves over its other controls.
     QLabel::mouseMoveEvent(event);
+}
+
+void AgencyLink::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        open();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void AgencyLink::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    // The style's focus frame around the host name, inside the label.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    // Only the keyboard gives the link the focus; some styles frame only then.
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.rect = fontMetrics()
+                     .boundingRect(contentsRect(), static_cast<int>(alignment()), text())
+                     .adjusted(-2, -1, 2, 1)
+                     .intersected(rect());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 void AgencyLink::setUnderline(bool on)

@@ -17,6 +17,8 @@ namespace window {
 /// shell for the page and ignores the outcome: the window stays as it was
 /// when the page cannot be opened. The link shows the pointing hand and
 /// reads as a link to accessibility tools, whose press action opens it.
+/// The keyboard reaches it with Tab, never with a click; while it has the
+/// focus it is framed, and Enter opens it.
 ///
 ///     auto *link = new AgencyLink(u"tovelajans.example"_s, shell, form);
 ///     connect(new ClickFilter(link, ClickFilter::Role::own), &ClickFilter::clicked, link,
@@ -39,6 +41,8 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void setUnderline(bool on);

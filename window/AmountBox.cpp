@@ -97,6 +97,16 @@ bool advertises(const QAction &item, QKeySequence::StandardKey command)
                            QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText));
 }
 
+// The box's own font, slanted or upright: colour is not the only sign of a mark.
+void setItalic(QWidget &box, bool italic)
+{
+    QFont font = box.font();
+    if (font.italic() != italic) {
+        font.setItalic(italic);
+        box.setFont(font);
+    }
+}
+
 // The keypad's decimal key, which types the full stop or the comma as the
 // keyboard layout has it (X11's KP_Decimal or KP_Separator), whatever the
 // desktop's locale; Qt marks it with the keypad modifier.
@@ -153,8 +163,9 @@ int maxLengthFor(const fee::NumberSeparators &separators)
 
 } // namespace
 
-AmountBox::AmountBox(const fee::AmountLocale &locale, QWidget *parent)
-    : QLineEdit(parent), m_locale(locale), m_undoBound(4 * maxLengthFor(locale.separators))
+AmountBox::AmountBox(const fee::AmountLocale &locale, QWidget *parent, platform::Bell &bell)
+    : QLineEdit(parent), m_locale(locale), m_bell(bell),
+      m_undoBound(4 * maxLengthFor(locale.separators))
 {
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // A drop is a paste by other means; the boxes take text only from the keyboard.
@@ -282,6 +293,7 @@ void AmountBox::keyPressEvent(QKeyEvent *event)
     if (!rest.isEmpty() && !isReadOnly()) {
         insert(rest);
     }
+    m_bell.ring();
     event->accept();
 }
 
@@ -324,7 +336,7 @@ void AmountBox::contextMenuEvent(QContextMenuEvent *event)
         addActionsOfItsOwn(*menu, own);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUp(*menu, *event);
     event->accept();
 }
 
@@ -465,6 +477,8 @@ void AmountBox::showMarks()
         if (m_showsMark) {
             setPalette(m_plainPalette);
             setAccessibleDescription(m_plainDescription);
+            setToolTip(QString());
+            setItalic(*this, false);
             m_showsMark = false;
         }
         return;
@@ -480,6 +494,9 @@ void AmountBox::showMarks()
                                         ? platform::formColor(layout::kDarkRed)
                                         : m_plainPalette.color(QPalette::Disabled, QPalette::Text));
     setAccessibleDescription(markDescription(shown));
+    // The words for a user who sees the box but not its colour.
+    setToolTip(markDescription(shown));
+    setItalic(*this, true);
     setPalette(marked);
 }
 

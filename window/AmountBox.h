@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fee/AmountLocale.h"
+#include "platform/Bell.h"
 #include "window/AmountMark.h"
 #include "window/BoxState.h"
 #include "window/UndoBound.h"
@@ -37,16 +38,22 @@ namespace window {
 /// Undo and Redo in the box's menu are the sheet's (setUndoActions()): a box
 /// gives its state (state()) and takes it back (restore()).
 ///
+/// A key whose characters the filter discards (a letter, the keypad's +, a
+/// Ctrl chord such as Ctrl+C) rings `bell`, so that it is not taken to have
+/// worked; a key the box keeps, and an editing or moving key, never does.
+///
 /// The keypad's decimal key types the locale's decimal separator with any
 /// keyboard layout.
 ///
 /// A text that is neither empty nor an amount is shown in the window's dark
-/// red, and the box's accessible description says "Tutar okunamadı", until
-/// the text reads again or is emptied, however it changed. A box the window
-/// marks as out of date shows its text in the palette's disabled text colour
-/// and says "Güncel değil", unless it is empty: an empty box shows nothing
-/// that could be out of date. A text that is no amount keeps its dark red
-/// all the same.
+/// red, and the box's accessible description and tool tip say "Tutar
+/// okunamadı", until the text reads again or is emptied, however it changed.
+/// A box the window marks as out of date shows its text in the palette's
+/// disabled text colour and says "Güncel değil", unless it is empty: an
+/// empty box shows nothing that could be out of date. A text that is no
+/// amount keeps its dark red all the same. A marked text is also drawn in
+/// italics, which a user who cannot tell the colours apart, or a greyscale
+/// picture of the window, still tells from an upright, current one.
 ///
 /// A double click selects the whole amount. The context menu is the line
 /// edit's own, showing only keys that work in a box, followed by the box's
@@ -58,8 +65,10 @@ class AmountBox final : public QLineEdit
 
 public:
     /// `locale` gives the separators the box's amounts are read with and
-    /// the currency marks a paste may carry.
-    AmountBox(const fee::AmountLocale &locale, QWidget *parent);
+    /// the currency marks a paste may carry; `bell`, which must outlive the
+    /// box, is rung for a key the box discards.
+    AmountBox(const fee::AmountLocale &locale, QWidget *parent,
+              platform::Bell &bell = platform::desktopBell());
 
     /// An edit of the user's, as the box saw it.
     struct Edit
@@ -118,6 +127,7 @@ private:
     void showMarks();
 
     fee::AmountLocale m_locale;
+    platform::Bell &m_bell;
     UndoBound m_undoBound;
     // The text as the box last showed it, and where the cursor and the
     // selection's other end stood in it: what the next edit starts from.

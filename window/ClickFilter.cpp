@@ -6,10 +6,14 @@
 
 namespace window {
 
-ClickFilter::ClickFilter(QWidget *target, Role role)
-    : QObject(target), m_target(target), m_role(role)
+ClickFilter::ClickFilter(QWidget *target, Role role, const QKeySequence &key)
+    : QObject(target), m_target(target), m_role(role), m_key(key)
 {
     target->installEventFilter(this);
+    if (!key.isEmpty()) {
+        target->setToolTip(target->accessibleName() + QStringLiteral(" (") +
+                           key.toString(QKeySequence::NativeText) + u')');
+    }
     if (!announcesButton()) {
         return;
     }

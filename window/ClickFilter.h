@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 
 class QWidget;
@@ -27,14 +28,18 @@ public:
         own
     };
 
-    /// Watches `target` and belongs to it.
-    explicit ClickFilter(QWidget *target, Role role = Role::button);
+    /// Watches `target` and belongs to it; `key` is the key that does what
+    /// the click does, if there is one.
+    explicit ClickFilter(QWidget *target, Role role = Role::button, const QKeySequence &key = {});
 
     /// The ClickFilter watching `widget`, if any.
     static ClickFilter *of(const QObject *widget);
 
     /// Whether assistive technology is told the target is a push button.
     bool announcesButton() const { return m_role == Role::button; }
+
+    /// The key that does what the click does; empty when there is none.
+    QKeySequence key() const { return m_key; }
 
 Q_SIGNALS:
     void clicked();
@@ -45,6 +50,7 @@ protected:
 private:
     QWidget *m_target;
     Role m_role;
+    QKeySequence m_key;
     bool m_pressed = false;
 };
 

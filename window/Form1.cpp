@@ -11,6 +11,7 @@
 #include "window/Outline.h"
 #include "window/PanelCache.h"
 #include "window/Picture.h"
+#include "window/SheetAnnouncer.h"
 #include "window/SheetText.h"
 
 #include <QAction>
@@ -104,6 +105,7 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
     palette.setColor(QPalette::WindowText, platform::formColor(form.foreColor));
     setPalette(palette);
     setMouseTracking(true);
+    m_announcer = new SheetAnnouncer(*this);
 
     // Qt draws a later sibling over an earlier one, the reverse of the table.
     for (std::size_t i = layout::kControlCount; i-- > 0;) {
@@ -117,19 +119,24 @@ Form1::Form1(const fee::AmountLocale &locale, int twipsPerPixelX, int twipsPerPi
                     control(layout::ControlName(*stops[i])));
     }
 
-    connect(new ClickFilter(control(u"Image6")), &ClickFilter::clicked, this, &Form1::clearSheet);
-    connect(new ClickFilter(control(u"Label13")), &ClickFilter::clicked, this, &Form1::close);
+    const QKeySequence clearKey(Qt::Key_Escape);
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_Q);
+    connect(new ClickFilter(control(u"Image6"), ClickFilter::Role::button, clearKey),
+            &ClickFilter::clicked, this, &Form1::clearSheet);
+    connect(new ClickFilter(control(u"Label13"), ClickFilter::Role::button, closeKey),
+            &ClickFilter::clicked, this, &Form1::close);
     auto *link = static_cast<AgencyLink *>(control(u"Label10"));
+    // The link is the one control besides the boxes that the keyboard
+    // reaches, right after the last of them.
+    setTabOrder(control(layout::ControlName(*stops.back())), link);
     connect(new ClickFilter(link, ClickFilter::Role::own), &ClickFilter::clicked, link,
             &AgencyLink::open);
     connect(this, &Form1::backgroundMouseMoved, link, &AgencyLink::leave);
 
     // Window-wide, so that they act from any box and the boxes' key
     // filter never sees them.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &Form1::clearSheet);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &Form1::close);
+    connect(new QShortcut(clearKey, this), &QShortcut::activated, this, &Form1::clearSheet);
+    connect(new QShortcut(closeKey, this), &QShortcut::activated, this, &Form1::close);
     // The window's and the boxes' context menus show the window's actions,
     // each menu as items of its own.
     auto *copy = new QAction(QStringLiteral("Tabloyu kopyala"), this);
@@ -179,6 +186,8 @@ QWidget *Form1::makeControl(const layout::Control &control, platform::ShellExecu
         // changes no text.
         connect(amount, &AmountBox::amountEdited, this,
                 [this, field](bool reads) { deriveFrom(field, reads); });
+        connect(amount, &AmountBox::amountEdited, m_announcer,
+                [this, field] { m_announcer->edited(field); });
         widget = amount;
         break;
     }
@@ -304,6 +313,7 @@ void Form1::clearSheet()
     }
     m_history.record(before, sheetState(focus), SheetHistory::Kind::whole);
     updateUndoActions();
+    m_announcer->emptied();
 }
 
 SheetState Form1::sheetState(std::optional<fee::FeeField> focus) const
@@ -365,6 +375,7 @@ void Form1::copySheet() const
     copied->setHtml(text.html);
     // The clipboard owns the data it is given.
     QGuiApplication::clipboard()->setMimeData(copied.release());
+    m_announcer->copied();
 }
 
 bool Form1::onBackground(QPointF position) const
@@ -435,7 +446,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     auto *menu = new QMenu(this);
     addActionsOfItsOwn(*menu, actions());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUp(*menu, *event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -21,6 +21,7 @@ class QLineEdit;
 namespace window {
 
 class AmountBox;
+class SheetAnnouncer;
 
 /// The calculator window: a frameless, rounded window with the seven amount
 /// boxes, their captions and the agency's identity, laid out from
@@ -36,7 +37,8 @@ class AmountBox;
 /// background moves it. While the edited box holds no amount (empty, or a
 /// text that does not read), those of the six others that hold a text are
 /// shown as out of date. Ctrl+Shift+C, or "Tabloyu kopyala" in the boxes'
-/// and the background's context menus, copies the whole sheet.
+/// and the background's context menus, copies the whole sheet. A screen
+/// reader hears what became of the sheet (SheetAnnouncer).
 ///
 ///     Form1 form(platform::amountLocale(), 15, 15, shell);
 ///     form.show(); // 265 × 337 pixels, the focus in net
@@ -69,13 +71,15 @@ public:
     /// The control named `name` in the layout (u"net", u"Label9(2)", u"Image6").
     QWidget *control(layout::ControlName name) const;
 
-    /// Writes "" into the seven boxes in tab order, and nothing else: no
+    /// Writes "" into the seven boxes in tab order: no
     /// recalculation follows and the focus stays where it is. No box is out
-    /// of date afterwards. Undo gives the sheet back.
+    /// of date afterwards. Undo gives the sheet back, and a screen reader hears
+    /// "Tablo temizlendi".
     void clearSheet();
 
     /// Puts the seven captions and box texts on the clipboard, from the top
-    /// of the window down, as plain text and as a table (see sheetText).
+    /// of the window down, as plain text and as a table (see sheetText). A
+    /// screen reader hears "Tablo kopyalandı".
     void copySheet() const;
 
 Q_SIGNALS:
@@ -117,6 +121,8 @@ private:
     SheetHistory m_history{100};
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
+    // What a screen reader hears of the sheet; a child of the window.
+    SheetAnnouncer *m_announcer = nullptr;
     QRegion m_outline;
     qreal m_outlineRatio = 0;
     platform::FramelessWindow m_frameless{*this};

@@ -1,6 +1,7 @@
 #include "window/MenuActions.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 namespace window {
@@ -19,6 +20,20 @@ void addActionsOfItsOwn(QMenu &menu, const QList<QAction *> &actions)
         own->setShortcutContext(action->shortcutContext());
         own->setEnabled(action->isEnabled());
         QObject::connect(own, &QAction::triggered, action, &QAction::trigger);
+    }
+}
+
+void popUp(QMenu &menu, const QContextMenuEvent &event)
+{
+    menu.popup(event.globalPos());
+    if (event.reason() != QContextMenuEvent::Keyboard) {
+        return;
+    }
+    for (QAction *action : menu.actions()) {
+        if (!action->isSeparator() && action->isVisible() && action->isEnabled()) {
+            menu.setActiveAction(action);
+            return;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAction;
+class QContextMenuEvent;
 class QMenu;
 
 namespace window {
@@ -20,5 +21,11 @@ namespace window {
 ///     addActionsOfItsOwn(*menu, actions());
 ///     menu->setAttribute(Qt::WA_DeleteOnClose);
 void addActionsOfItsOwn(QMenu &menu, const QList<QAction *> &actions);
+
+/// Opens `menu` where `event` asks for it. A menu opened from the keyboard
+/// (the Menu key, Shift+F10) starts with its first item that can be chosen
+/// active, as keyboard menus do elsewhere, so that a screen reader says it
+/// at once and Enter chooses it; one opened by the mouse starts with none.
+void popUp(QMenu &menu, const QContextMenuEvent &event);
 
 } // namespace window

@@ -1,12 +1,11 @@
 #include "window/UnreadableNotice.h"
 
+#include "fee/AmountPrefix.h"
 #include "window/AmountBox.h"
-
-#include <QAccessible>
 
 namespace window {
 
-UnreadableNotice::UnreadableNotice(AmountBox *box) : QObject(box), m_box(box)
+UnreadableNotice::UnreadableNotice(AmountBox *box) : Announcement(box), m_box(box)
 {
     m_pause.setSingleShot(true);
     m_pause.setInterval(kPause);
@@ -26,9 +25,9 @@ QWidget *UnreadableNotice::box() const
     return m_box;
 }
 
-QString UnreadableNotice::message() const
+std::chrono::milliseconds UnreadableNotice::waiting() const
 {
-    return m_box->accessibleDescription();
+    return m_pause.isActive() ? m_pause.intervalAsDuration() : std::chrono::milliseconds{0};
 }
 
 // Every change starts the pause again, until the user stops; what the text
@@ -36,30 +35,22 @@ QString UnreadableNotice::message() const
 // two slots ran first.
 void UnreadableNotice::textChanged()
 {
-    m_pause.start();
+    const bool onTheWay = m_box->mark() == AmountMark::unreadable &&
+                          fee::MayBecomeAmount(m_box->text().toStdString(), m_box->separators());
+    m_pause.start(onTheWay ? kLongPause : kPause);
 }
 
 void UnreadableNotice::announce()
 {
     if (m_box->mark() != AmountMark::unreadable) {
-        setShown(false);
+        withdraw();
         return;
     }
-    // Only the box the user is in speaks: the others' marks are heard when
-    // the user reaches them, as their descriptions.
-    if (m_box->hasFocus()) {
-        setShown(true);
+    // Only the box the user is in speaks, and once: the others' marks are
+    // heard when the user reaches them, as their descriptions.
+    if (m_box->hasFocus() && !isShown()) {
+        say(m_box->accessibleDescription());
     }
-}
-
-void UnreadableNotice::setShown(bool shown)
-{
-    if (shown == m_shown) {
-        return;
-    }
-    m_shown = shown;
-    QAccessibleEvent event(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace window

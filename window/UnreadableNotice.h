@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "window/Announcement.h"
+
 #include <QTimer>
 
 #include <chrono>
@@ -12,24 +13,26 @@ class AmountBox;
 /// Says to a screen reader, once the user pauses in a box whose text does not
 /// read as an amount, what the box's description says ("Tutar okunamadı"),
 /// and says it once until the user pauses with a text that reads again.
+/// The box's description alone changes silently; the notice is an
+/// Announcement of its box, which shows when it speaks and hides once the
+/// user pauses with a text that reads or the program writes one.
 ///
-/// The description alone changes silently: the toolkit's bridge tells a
-/// change of it without the new text, and the reader has nothing to say. A
-/// notification that shows is spoken, and takes no focus and draws nothing.
-/// To assistive technology (installAccessibility) the notice is that
-/// notification, a child of its box, which shows when it speaks and hides
-/// once the user pauses with a text that reads.
+/// A text that typing on can still make an amount ("1." in Turkish, on the
+/// way to "1.000") is left to stand longer before it is announced, so that a
+/// slow typist is not told too early.
 ///
 /// The accessibility factory gives every box one, so a window that no tool
 /// reads runs no timer.
-class UnreadableNotice final : public QObject
+class UnreadableNotice final : public Announcement
 {
     Q_OBJECT
 
 public:
     /// How long the user's last change to the text is left to stand: no
-    /// half-typed amount ("12." on the way to "12.500") is announced.
+    /// half-typed amount ("12," on the way to "12,50") is announced.
     static constexpr std::chrono::milliseconds kPause{700};
+    /// How long a text on the way to an amount is left to stand.
+    static constexpr std::chrono::milliseconds kLongPause{2000};
 
     /// Watches `box` and belongs to it.
     explicit UnreadableNotice(AmountBox *box);
@@ -38,18 +41,16 @@ public:
     static UnreadableNotice *of(const QObject *box);
 
     QWidget *box() const;
-    /// What the notice says: the box's description.
-    QString message() const;
-    bool isShown() const { return m_shown; }
+    /// How long the notice waits since the last change, as the text now is;
+    /// nothing while it does not wait.
+    std::chrono::milliseconds waiting() const;
 
 private:
     void textChanged();
     void announce();
-    void setShown(bool shown);
 
     AmountBox *m_box;
     QTimer m_pause;
-    bool m_shown = false;
 };
 
 } // namespace window

@@ -15,6 +15,9 @@ reader does.
     atspi.py insert PID BOX OFFSET TEXT
                                inserts TEXT into the box captioned BOX
                                before the character at OFFSET
+    atspi.py tooltip PID       prints the text of PID's tool tip that shows
+    atspi.py keys PID          prints each push button's name and the key of
+                               its press action, one a line
     atspi.py menu PID          prints "ready", then waits up to 15 s for a
                                menu of PID to show and prints its items,
                                one a line, without their shortcuts
@@ -82,7 +85,8 @@ def check_tree(app):
     if buttons != {"Kapat": ["Press"], "Temizle": ["Press"]}:
         faults.append(f"the push buttons and their actions are {buttons}")
     links = [(n.name, actions(n)) for n in of_role(nodes, pyatspi.ROLE_LINK)]
-    if len(links) != 1 or links[0][1] != ["Press"]:
+    # The keyboard reaches the link, so it can be given the focus as well.
+    if len(links) != 1 or links[0][1] != ["SetFocus", "Press"]:
         faults.append(f"the links are {links}")
     images = [n.name for n in of_role(nodes, pyatspi.ROLE_IMAGE)]
     if images != ["Tovel Ajans"]:
@@ -99,16 +103,17 @@ def check_tree(app):
     print(f"{len(nodes)} objects, each named")
 
 
-# A popup menu is no child of the application on the bus: a screen reader
-# meets it through the event that it shows.
-def print_next_menu(pid):
+# A popup menu or a tool tip is no child of the application on the bus: a
+# screen reader meets it through the event that it shows. Prints what
+# `read` makes of the first one of `role` that shows.
+def print_next_shown(pid, role, read):
     shown = []
 
     def on_showing(event):
-        menu = event.source
-        if (event.detail1 == 1 and menu.getRole() == pyatspi.ROLE_POPUP_MENU
-                and menu.get_process_id() == pid):
-            shown.extend(item.name.split("\t")[0] for item in menu if item.name)
+        window = event.source
+        if (event.detail1 == 1 and window.getRole() == role
+                and window.get_process_id() == pid):
+            shown.extend(read(window))
             pyatspi.Registry.stop()
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
@@ -116,9 +121,22 @@ def print_next_menu(pid):
     print("ready", flush=True)
     pyatspi.Registry.start()
     if not shown:
-        sys.exit(f"no menu of process {pid} showed")
-    for name in shown:
-        print(name)
+        sys.exit(f"no {pyatspi.Role(role)} of process {pid} showed")
+    for line in shown:
+        print(line)
+
+
+# The toolkit announces no tool tip as it shows (a screen reader would read
+# it twice), so the application's windows are asked afresh.
+def print_tool_tip(pid):
+    app = application(pid)
+    app.clearCache()
+    for index in range(app.childCount):
+        node = app.getChildAtIndex(index)
+        if node.getRole() == pyatspi.ROLE_TOOL_TIP:
+            print(node.name)
+            return
+    sys.exit(f"no tool tip of process {pid} shows among its {app.childCount} windows")
 
 
 INT_MIN, INT_MAX = -2**31, 2**31 - 1
@@ -251,7 +269,11 @@ def unescaped(text):
 def main():
     command, pid = sys.argv[1], int(sys.argv[2])
     if command == "menu":
-        print_next_menu(pid)
+        print_next_shown(pid, pyatspi.ROLE_POPUP_MENU,
+                         lambda menu: [item.name.split("\t")[0] for item in menu if item.name])
+        return
+    if command == "tooltip":
+        print_tool_tip(pid)
         return
     app = application(pid)
     if command == "tree":
@@ -283,6 +305,9 @@ def main():
         for node in descendants(app):
             if node.getState().contains(pyatspi.STATE_FOCUSED):
                 print(node.name)
+    elif command == "keys":
+        for node in of_role(descendants(app), pyatspi.ROLE_PUSH_BUTTON):
+            print(f"{node.name} {node.queryAction().getKeyBinding(0)}")
     elif command == "press":
         buttons = [n for n in of_role(descendants(app), pyatspi.ROLE_PUSH_BUTTON)
                    if n.name == sys.argv[3]]

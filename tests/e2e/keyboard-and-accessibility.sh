@@ -12,7 +12,13 @@
 #   - pressing "Temizle" through the bus empties the boxes, and pressing
 #     "Kapat" ends the program with status 0;
 #   - on a Turkish desktop, a box's context menu reads Turkish, and an edit
-#     through the bus (a dictation tool's) derives the sheet as typing does.
+#     through the bus (a dictation tool's) derives the sheet as typing does;
+#   - the X server's bell (XKB's bell events) rings once for each key a box
+#     discards (the keypad's +, a letter, Ctrl+C) and never for typing 12,
+#     Backspace, the arrows, Home or End;
+#   - hovering a box that holds no amount (12.5 on a Turkish desktop) shows
+#     the tool tip "Tutar okunamadı", read through the accessibility tree,
+#     and the two buttons tell their keys.
 #
 #   dbus-run-session -- keyboard-and-accessibility.sh PROGRAM
 program=$1
@@ -171,5 +177,53 @@ edited_to "inserting 5 before net's 100" '5100|6.375,00|1.275,00|1.020,00|7.395,
 edited_to "setting kdv to a spreadsheet's cell" '4.730,12|5.912,65|1.182,53|946,02|6.858,67|1.234,56|8.093,23'
 echo "an edit through the accessibility bus derives the sheet: $(texts)"
 
+# The bell, as the X server rings it for any client.
+/usr/bin/python3 "$here/bell.py" >"$session/bells" 2>&1 &
+started_pids+=($!)
+wait_for grep -qx ready "$session/bells" || fail "the bell listener did not start: $(cat "$session/bells")"
+bells() {
+    grep -cx bell "$session/bells" || true
+}
+rings_after() {
+    local before
+    before=$(bells)
+    xdotool "$@"
+    # Once the program has answered the bus, it has taken the keys sent
+    # before; the server's events then follow in well under a second.
+    texts >/dev/null
+    sleep 0.5
+    echo $(($(bells) - before))
+}
+xdotool windowactivate --sync "$window"
+wait_for focused_is Net || fail "the Turkish copy opened with the focus in $("${atspi[@]}" focused "$pid")"
+for keys in "key KP_Add" "key a" "key ctrl+c"; do
+    rang=$(rings_after $keys)
+    [[ $rang -eq 1 ]] || fail "$keys in a box rang the bell $rang times"
+done
+rang=$(rings_after type 12)
+rang=$((rang + $(rings_after key BackSpace Left Right Home End shift+Home)))
+[[ $rang -eq 0 ]] || fail "typing 12, Backspace, the arrows, Home and End rang the bell $rang times"
+echo "the bell rings once for the keypad's +, a letter and Ctrl+C, and never for typing and moving"
+
+# A box in dark red says so in its tool tip too.
+xdotool key --clearmodifiers Escape
+xdotool type --delay 30 12.5
+wait_for eval '[[ $(descriptions) == "Tutar okunamadı|"* ]]' ||
+    fail "12.5 on a Turkish desktop gave the descriptions $(descriptions)"
+# Qt shows tool tips in the active window only, once the pointer comes to
+# rest over a widget it has moved onto.
+xdotool windowactivate --sync "$window"
+move_to_control "$window" Label2
+move_to_control "$window" net
+wait_for "${atspi[@]}" tooltip "$pid" ||
+    fail "hovering the box in dark red showed no tool tip: $("${atspi[@]}" tooltip "$pid" 2>&1)"
+tip=$("${atspi[@]}" tooltip "$pid")
+[[ $tip == "Tutar okunamadı" ]] || fail "the box in dark red has the tool tip $tip"
+echo "hovering the box in dark red shows the tool tip $tip"
+keys=$("${atspi[@]}" keys "$pid" | sort | paste -sd '|')
+# Qt's Turkish names the Escape key Çıkış.
+[[ $keys == "Kapat Ctrl+Q|Temizle Çıkış" ]] || fail "the buttons tell the keys $keys"
+echo "the buttons tell their keys: $keys"
+xdotool key --clearmodifiers Escape
 "${atspi[@]}" press "$pid" Kapat || fail "Kapat could not be pressed on the Turkish copy"
 ended_with_zero "pressing Kapat on the Turkish copy"

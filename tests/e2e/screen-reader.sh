@@ -4,14 +4,23 @@
 # speech-dispatcher, whose only voice writes each utterance into a file
 # with the time it was spoken (there is no sound device). Keys only, with
 # xdotool, on a Turkish desktop:
-#   - 1234,5 into Net, then seven Tabs: every amount heard in a box is the
-#     box's whole text;
+#   - 1234,5 into Net, then eight Tabs: every amount heard in a box is the
+#     box's whole text, heard once and after the box's caption, and the link
+#     is reached after GEN.TOPLAM;
 #   - a box's menu opened twice with the Menu key and walked with Down:
-#     both walks say "Tabloyu kopyala"; Shift+F10 opens the menu as well;
-#   - 12.5 typed: "Tutar okunamadı" is heard within 2 s of the last key,
-#     without asking Orca where the user is, the focus stays in the box, and
-#     no grey "Güncel değil" is heard; once the text reads again (12.500),
-#     nothing more is said of it, until it stops reading again (12.5005).
+#     both walks say "Tabloyu kopyala"; Shift+F10 opens the menu as well,
+#     and its first item is heard before any Down;
+#   - 100 typed into Net: once the typing pauses, GEN.TOPLAM's 171,10 is
+#     heard, once; Ctrl+Shift+C and Escape are told ("Tablo kopyalandı",
+#     "Tablo temizlendi");
+#   - 1. typed and a second's pause: nothing is said, as typing on can still
+#     make it an amount;
+#   - 12.5 typed: "Tutar okunamadı" is heard after the longer pause (2 s)
+#     of a text on the way to an amount (12.500), without asking Orca where
+#     the user is, the focus stays in the box, and no grey "Güncel değil" is
+#     heard; once the text reads again (12.500), nothing more is said of it,
+#     until it stops reading again (12.5005), which no typing mends and is
+#     heard within 2 s.
 # Orca's own words ("metin", "sekme") are its translation and not looked at.
 #
 # First Orca must be heard reading a known GTK dialog (zenity): a set-up in
@@ -192,9 +201,13 @@ all_empty() {
 }
 
 # 1234,5 into Net, then a Tab into each box in turn and back into Net.
+mark=$(lines)
 xdotool type --delay 150 '1234,5'
 wait_for some_box_reads 1.543,13 ||
     fail_heard "typing 1234,5 into Net gave $(texts | paste -sd '|')"
+# Once the typing pauses, the sheet's other end is told.
+wait_for heard_line_since "$mark" "GEN.TOPLAM 2.112,24" ||
+    fail_heard "after 1234,5 in Net Orca did not say GEN.TOPLAM 2.112,24: $(heard_since "$mark" | paste -sd '|')"
 quiet
 mapfile -t amounts < <(texts)
 declare -A amount_of
@@ -203,6 +216,15 @@ for i in "${!boxes[@]}"; do
     amount_of[${boxes[i]}]=${amounts[i]}
 done
 for box in Brut Stopaj "Ajans servisi" "Ara toplam" Kdv GEN.TOPLAM Net; do
+    if [[ $box == Net ]]; then
+        # The link comes after the last box.
+        mark=$(lines)
+        xdotool key Tab
+        wait_for heard_line_since "$mark" "tovelajans" ||
+            fail_heard "the Tab after GEN.TOPLAM did not reach the link: $(heard_since "$mark" | paste -sd '|')"
+        quiet
+        echo "link: $(heard_since "$mark" | paste -sd '|')"
+    fi
     mark=$(lines)
     xdotool key Tab
     wait_for heard_line_since "$mark" "^$box " || fail_heard "after a Tab Orca did not name $box"
@@ -214,6 +236,12 @@ for box in Brut Stopaj "Ajans servisi" "Ara toplam" Kdv GEN.TOPLAM Net; do
         [[ $amount == "${amount_of[$box]}" ]] ||
             fail_heard "Orca said $amount in $box, which holds ${amount_of[$box]}: $(paste -sd '|' <<<"$heard")"
     done <<<"$spoken_amounts"
+    # Once, after the caption: the box selects its text once the focus is told.
+    [[ $(wc -l <<<"$spoken_amounts") -eq 1 ]] ||
+        fail_heard "Orca said the amount of $box more than once: $(paste -sd '|' <<<"$heard")"
+    heard_after_caption=$(sed -n "/^$box /,\$p" <<<"$heard")
+    grep -q -- "${amount_of[$box]}" <<<"$heard_after_caption" ||
+        fail_heard "Orca said the amount of $box before its caption: $(paste -sd '|' <<<"$heard")"
     echo "$box: $(paste -sd '|' <<<"$heard")"
 done
 echo "every amount heard is its box's whole text"
@@ -244,6 +272,12 @@ xdotool key Tab
 quiet
 mark=$(lines)
 xdotool key shift+F10
+# The menu starts at its first item that can be chosen, heard at once.
+menu_items='^(Geri al|Yinele|Kes|Kopyala|Yapıştır|Sil|Tümünü Seç|Tabloyu kopyala)'
+sleep 1.5
+heard_since "$mark" | grep -Eq "$menu_items" ||
+    fail_heard "Shift+F10 in Brut said no item before Down: $(heard_since "$mark" | paste -sd '|')"
+echo "Shift+F10 is heard at once: $(heard_since "$mark" | paste -sd '|')"
 walk_menu
 heard_line_since "$mark" "^Tabloyu kopyala" ||
     fail_heard "Shift+F10 in Brut opened no menu that said Tabloyu kopyala: $(heard_since "$mark" | paste -sd '|')"
@@ -252,26 +286,70 @@ xdotool key shift+Tab
 quiet
 
 # The utterances, with their times, on standard input that say "Tutar
-# okunamadı" within 2 s of the time $1.
-unreadable_heard_within_2s() {
-    LC_ALL=C awk -v typed="$1" '$1 >= typed && $1 <= typed + 2 && /Tutar okunamadı/'
+# okunamadı" from $2 to $3 s after the time $1.
+unreadable_heard_between() {
+    LC_ALL=C awk -v typed="$1" -v from="$2" -v to="$3" \
+        '$1 >= typed + from && $1 <= typed + to && /Tutar okunamadı/'
 }
 
-# An amount that does not read, heard as it happens.
-xdotool key Escape
-wait_for all_empty ||
-    fail_heard "Escape left $(texts | paste -sd '|')"
+unreadable_heard_within_2s() {
+    unreadable_heard_between "$1" 0 2
+}
+
+empty_the_sheet() {
+    xdotool key Escape
+    wait_for all_empty ||
+        fail_heard "Escape left $(texts | paste -sd '|')"
+    quiet
+}
+
+# What became of the sheet, heard once the typing pauses.
+empty_the_sheet
+mark=$(lines)
+xdotool type --delay 150 100
+wait_for some_box_reads 171,10 || fail_heard "100 in Net gave $(texts | paste -sd '|')"
+sleep 3
+quiet
+totals=$(heard_since "$mark" | grep -c '171,10' || true)
+[[ $totals -eq 1 ]] ||
+    fail_heard "after 100 in Net GEN.TOPLAM's 171,10 was heard $totals times: $(heard_since "$mark" | paste -sd '|')"
+echo "after 100 in Net: $(heard_since "$mark" | paste -sd '|')"
+# Copying and emptying the sheet change nothing the user is in, and are told.
+mark=$(lines)
+xdotool key ctrl+shift+c
+wait_for heard_line_since "$mark" "Tablo kopyalandı" ||
+    fail_heard "Ctrl+Shift+C was not told: $(heard_since "$mark" | paste -sd '|')"
 quiet
 mark=$(lines)
-# The time is taken before the last key goes, which can only shorten the 2 s.
+xdotool key Escape
+wait_for heard_line_since "$mark" "Tablo temizlendi" ||
+    fail_heard "Escape was not told: $(heard_since "$mark" | paste -sd '|')"
+echo "copying and emptying: $(heard_since "$mark" | paste -sd '|')"
+
+# A text on the way to an amount is left to stand.
+empty_the_sheet
+mark=$(lines)
+xdotool type --delay 150 '1.'
+sleep 1.2
+! heard_line_since "$mark" "Tutar okunamadı" ||
+    fail_heard "1. was told as Tutar okunamadı within a second: $(heard_since "$mark" | paste -sd '|')"
+echo "a second after 1.: $(heard_since "$mark" | paste -sd '|')"
+
+# An amount that does not read, heard as it happens: 12.5 may still become
+# 12.500, so it is told after the longer pause.
+empty_the_sheet
+mark=$(lines)
+# The time is taken before the last key goes, which can only shorten the pause.
 xdotool type --delay 150 '12.'
 typed=$(date +%s.%N)
 xdotool type 5
-sleep 2.5
+sleep 3.5
 heard=$(tail -n +"$((mark + 1))" "$spoken")
-on_time=$(unreadable_heard_within_2s "$typed" <<<"$heard")
+on_time=$(unreadable_heard_between "$typed" 1.5 3.5 <<<"$heard")
 [[ -n $on_time ]] ||
-    fail_heard "within 2 s of typing 12.5 Orca did not say Tutar okunamadı: $(paste -sd '|' <<<"$heard")"
+    fail_heard "from 1.5 to 3.5 s after typing 12.5 Orca did not say Tutar okunamadı: $(paste -sd '|' <<<"$heard")"
+[[ $(grep -c 'Tutar okunamadı' <<<"$heard") -eq 1 ]] ||
+    fail_heard "12.5 was told more than once: $(paste -sd '|' <<<"$heard")"
 ! grep -q "Güncel değil" <<<"$heard" ||
     fail_heard "typing 12.5 was told with Güncel değil: $(paste -sd '|' <<<"$heard")"
 [[ $("${atspi[@]}" focused "$pid") == Net ]] ||

@@ -124,6 +124,8 @@ private Q_SLOTS:
     void press();
     void looksAndReadsAsALink_data();
     void looksAndReadsAsALink();
+    void keyboardReachesAndOpensTheLink_data();
+    void keyboardReachesAndOpensTheLink();
 };
 
 void TestAgencyLink::initTestCase()
@@ -228,6 +230,45 @@ void TestAgencyLink::click()
     net->clear();
     QTest::keyClicks(net, u"1"_s);
     QCOMPARE(fixture.form->box(fee::FeeField::geneltoplam)->text(), u"1.71"_s);
+}
+
+void TestAgencyLink::keyboardReachesAndOpensTheLink_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("enter opens it") << int(Qt::Key_Return) << 1;
+    QTest::newRow("the keypad's enter opens it") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("a letter opens nothing") << int(Qt::Key_A) << 0;
+}
+
+// Tab from the last box lands on the link, which shows that it has the
+// focus; a click never gives it the focus.
+void TestAgencyLink::keyboardReachesAndOpensTheLink()
+{
+    QFETCH(int, key);
+    QFETCH(int, opened);
+
+    LinkForm fixture;
+    QVERIFY(QTest::qWaitForWindowActive(&*fixture.form));
+    QTest::mouseClick(&*fixture.form, Qt::RightButton, {}, fixture.at(u"link"_s));
+    QCOMPARE(fixture.link->hasFocus(), false);
+    const QImage unfocused = fixture.link->grab().toImage();
+
+    fixture.form->box(fee::FeeField::geneltoplam)->setFocus();
+    QTest::keyClick(fixture.form->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fixture.link);
+    QVERIFY2(fixture.link->grab().toImage() != unfocused, "the focused link looks as before");
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(fixture.link);
+    QVERIFY(link->state().focusable);
+    QVERIFY(link->state().focused);
+
+    QTest::keyClick(fixture.form->windowHandle(), Qt::Key(key));
+    const FakeShellExecute::Call page{
+        fixture.form->winId(), u"open"_s, kPage, QString(), QString(), platform::SW_SHOWNORMAL};
+    QCOMPARE(fixture.shell.calls, QList<FakeShellExecute::Call>(opened, page));
+    QTest::keyClick(fixture.form->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fixture.form->box(fee::FeeField::net));
 }
 
 void TestAgencyLink::press_data()

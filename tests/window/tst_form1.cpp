@@ -366,17 +366,26 @@ void TestForm1::tabWalksTheBoxesAndChangesNoAmount()
     QCOMPARE(texts(form), sheet);
 
     // Landing in a box, by the press or by the release, rewrites none of the
-    // rounded amounts, however often the focus goes round.
-    const std::array<FeeField, 7> next = {FeeField::brut,   FeeField::stopaj, FeeField::ajans,
-                                          FeeField::toplam, FeeField::kdv,    FeeField::geneltoplam,
-                                          FeeField::net};
+    // rounded amounts, however often the focus goes round; the link comes
+    // after the last box.
+    QWidget *const link = form.control(u"Label10");
+    const std::array<QWidget *, 8> next = {form.box(FeeField::brut),
+                                           form.box(FeeField::stopaj),
+                                           form.box(FeeField::ajans),
+                                           form.box(FeeField::toplam),
+                                           form.box(FeeField::kdv),
+                                           form.box(FeeField::geneltoplam),
+                                           link,
+                                           form.box(FeeField::net)};
     for (int round = 0; round < 2; ++round) {
-        for (const FeeField field : next) {
+        for (QWidget *const stop : next) {
             QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-            QCOMPARE(form.focusWidget(), form.box(field));
+            QCOMPARE(form.focusWidget(), stop);
             QCOMPARE(texts(form), sheet);
         }
     }
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(form.focusWidget(), link);
     QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(form.focusWidget(), form.box(FeeField::geneltoplam));
     QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -732,9 +741,10 @@ void TestForm1::buttonsArePressedAsClicked_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("key");
 
-    QTest::newRow("the close label") << u"Label13"_qs << u"Kapat"_qs << true;
-    QTest::newRow("the eraser") << u"Image6"_qs << u"Temizle"_qs << false;
+    QTest::newRow("the close label") << u"Label13"_qs << u"Kapat"_qs << true << u"Ctrl+Q"_qs;
+    QTest::newRow("the eraser") << u"Image6"_qs << u"Temizle"_qs << false << u"Esc"_qs;
 }
 
 void TestForm1::buttonsArePressedAsClicked()
@@ -742,6 +752,7 @@ void TestForm1::buttonsArePressedAsClicked()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(bool, closes);
+    QFETCH(QString, key);
 
     Form1 form(kEnglish, 15, 15, idleShell);
     QVERIFY(show(form));
@@ -750,9 +761,14 @@ void TestForm1::buttonsArePressedAsClicked()
     QVERIFY(button);
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), name);
+    // The key that does the same, to the eye and to the ear.
+    QCOMPARE(named(form, control)->toolTip(), name + u" ("_qs + key + u')');
+    QCOMPARE(button->text(QAccessible::Description), key);
     QAccessibleActionInterface *actions = button->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{key});
 
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(form.isVisible(), !closes);
