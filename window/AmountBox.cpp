@@ -167,18 +167,21 @@ AmountBox::AmountBox(const fee::AmountLocale &locale, QWidget *parent, platform:
     : QLineEdit(parent), m_locale(locale), m_bell(bell),
       m_undoBound(4 * maxLengthFor(locale.separators))
 {
-    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    // A drop is a paste by other means; the boxes take text only from the keyboard.
-    setAcceptDrops(false);
-    setMaxLength(maxLengthFor(m_locale.separators));
     // Every change of the text, by whatever call, is announced by this
     // signal: a key's, a paste's, the menu's and a tool's through the
-    // accessibility bus alike. write() makes its own known first.
+    // accessibility bus alike. write() makes its own known first. Connected
+    // before anything else is done to the box: a setting below may already
+    // make assistive technology ask for the box, and what it then hangs on
+    // the same signal must find the box's marks up to date.
     connect(this, &QLineEdit::textChanged, this, &AmountBox::onChanged);
     // An edit announces its text before its cursor: what is remembered
     // here is where the cursor stood before the edit.
     connect(this, &QLineEdit::cursorPositionChanged, this, &AmountBox::rememberCaret);
     connect(this, &QLineEdit::selectionChanged, this, &AmountBox::rememberCaret);
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // A drop is a paste by other means; the boxes take text only from the keyboard.
+    setAcceptDrops(false);
+    setMaxLength(maxLengthFor(m_locale.separators));
 }
 
 void AmountBox::write(const QString &text)

@@ -110,7 +110,7 @@ if configure core "$source_dir" -DTOVEL_BUILD_GUI=OFF; then
         fail "core: the core's tests do not build or pass without the Qt layers"
     fi
     core_tests=$(tests_of core | cut -d'|' -f1 | sort | tr '\n' ' ')
-    [[ $core_tests == "tst_amounttext tst_recalculate " ]] ||
+    [[ $core_tests == "tst_amountprefix tst_amounttext tst_recalculate " ]] ||
         fail "core: the tests registered are $core_tests"
 fi
 

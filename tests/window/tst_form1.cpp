@@ -1134,8 +1134,8 @@ void TestForm1::shiftF10ReachesUndo()
     QTest::keyClick(net, Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    // The first item, and the first one enabled.
-    QTest::keyClick(menu, Qt::Key_Down);
+    // A menu opened from the keyboard starts at its first item that can be
+    // chosen, which is Undo here.
     QVERIFY(menu->activeAction());
     QCOMPARE(menu->activeAction()->text().section(u'\t', 0, 0), QLineEdit::tr("&Undo"));
     QTest::keyClick(menu, Qt::Key_Return);
