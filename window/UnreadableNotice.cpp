@@ -30,6 +30,11 @@ std::chrono::milliseconds UnreadableNotice::waiting() const
     return m_pause.isActive() ? m_pause.intervalAsDuration() : std::chrono::milliseconds{0};
 }
 
+std::chrono::milliseconds UnreadableNotice::left() const
+{
+    return m_pause.isActive() ? m_pause.remainingTimeAsDuration() : std::chrono::milliseconds{0};
+}
+
 // Every change starts the pause again, until the user stops; what the text
 // is then is read from the box's mark, which is set by then whichever of the
 // two slots ran first.

@@ -44,6 +44,8 @@ public:
     /// How long the notice waits since the last change, as the text now is;
     /// nothing while it does not wait.
     std::chrono::milliseconds waiting() const;
+    /// How much of that wait is left; nothing while it does not wait.
+    std::chrono::milliseconds left() const;
 
 private:
     void textChanged();

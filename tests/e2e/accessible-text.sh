@@ -16,19 +16,14 @@
 # sanitizer build nothing is reported (the sanitizers end the program, and
 # the checks after the calls then fail).
 #
-#   dbus-run-session -- hostile-accessibility.sh PROGRAM
+#   dbus-run-session -- accessible-text.sh PROGRAM
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/x-session.sh"
 start_xvfb 96
 atspi=(/usr/bin/python3 "$here/atspi.py")
 
-[[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
-dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY ||
-    fail "the session bus did not take the session's environment"
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
-    fail "the accessibility bus did not start"
+start_accessibility_bus
 
 texts() {
     "${atspi[@]}" texts "$pid" | paste -sd '|'

@@ -27,17 +27,7 @@ source "$here/../support/x-session.sh"
 start_xvfb 96
 atspi=(/usr/bin/python3 "$here/atspi.py")
 
-[[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
-# The bus launcher is started by activation, in the session bus's
-# environment: given this session's runtime folder, it puts its socket
-# there, not in the one folder that every other session of the user shares.
-dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY ||
-    fail "the session bus did not take the session's environment"
-# Started before the program, as a desktop with a screen reader has it;
-# the program's toolkit looks for the bus once, when it starts.
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
-    fail "the accessibility bus did not start"
+start_accessibility_bus
 
 # Openbox names itself before it has finished starting, and drops a window
 # mapped in between; it runs its startup command once it manages windows.

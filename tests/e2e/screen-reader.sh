@@ -112,7 +112,7 @@ ctl.!default { type hw card 0 }
 EOF
 export ALSA_CONFIG_PATH=$session/asound.conf
 
-# As keyboard-and-accessibility.sh: the bus launcher in this session's
+# As start_accessibility_bus does, but skipping: the bus launcher in this session's
 # environment, and the accessibility bus on before anything starts.
 dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME \
     ALSA_CONFIG_PATH || skip "the session bus did not take the session's environment"

@@ -31,6 +31,9 @@
 #                             primary selection a triple click makes
 #   box_reads WINDOW NAME TEXT  whether that box comes to read TEXT; what it
 #                             was last seen to read in $seen
+#   start_accessibility_bus   on the session bus the script runs under
+#                             (dbus-run-session), the accessibility bus started
+#                             and enabled for this session's display
 #   no_desktop_opener         leaves the program no session bus and no browser
 #                             settings: only an xdg-open on PATH could open an
 #                             address; $session/empty is a PATH without one
@@ -225,6 +228,20 @@ box_reads() {
         sleep 0.1
     done
     [[ $seen == "$3" ]]
+}
+
+start_accessibility_bus() {
+    [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
+    # The bus launcher is started by activation, in the session bus's
+    # environment: given this session's runtime folder, it puts its socket
+    # there, not in the one folder that every other session of the user shares.
+    dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY ||
+        fail "the session bus did not take the session's environment"
+    # Started before the program, as a desktop with a screen reader has it;
+    # the program's toolkit looks for the bus once, when it starts.
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
+        fail "the accessibility bus did not start"
 }
 
 no_desktop_opener() {

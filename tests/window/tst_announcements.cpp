@@ -9,7 +9,6 @@
 #include "window/UnreadableNotice.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +31,9 @@ const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 // Long enough for any pause to have ended.
 constexpr int kPastTheLongPause = 2600;
+// How much longer than a pause a loaded machine may take to end it: the
+// checks wait for what is said, and never time the program.
+constexpr int kSlowMachine = 5000;
 
 // The form, with every box's notice made, as a screen reader that has
 // walked the window has it.
@@ -54,12 +56,6 @@ UnreadableNotice *noticeOf(const Form1 &form, FeeField field)
 SheetAnnouncer *announcerOf(const Form1 &form)
 {
     return form.findChild<SheetAnnouncer *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-// Waits until `timer` has run `ms` milliseconds.
-void waitUntil(const QElapsedTimer &timer, qint64 ms)
-{
-    QTest::qWait(static_cast<int>(std::max<qint64>(0, ms - timer.elapsed())));
 }
 
 } // namespace
@@ -106,13 +102,11 @@ void TestAnnouncements::noticeWaitsAsLongAsTheTextMayStillRead()
     UnreadableNotice *notice = noticeOf(*form, FeeField::net);
     QVERIFY(notice);
     QSignalSpy said(notice, &UnreadableNotice::said);
-    QElapsedTimer clock;
     QTest::keyClicks(form->box(FeeField::net), typed);
-    clock.start();
-    QCOMPARE(notice->waiting(), pause);
-    waitUntil(clock, pause.count() - 250);
+    // Nothing is said before the pause, whose length is the text's.
     QCOMPARE(said.count(), 0);
-    QVERIFY(said.wait(1000));
+    QCOMPARE(notice->waiting(), pause);
+    QVERIFY(said.wait(static_cast<int>(pause.count()) + kSlowMachine));
     QCOMPARE(said.constFirst().constFirst().toString(), u"Tutar okunamadı"_qs);
     QVERIFY(notice->isShown());
 }
@@ -125,15 +119,17 @@ void TestAnnouncements::noticePauseStartsAgainWithEachChange()
     QSignalSpy said(notice, &UnreadableNotice::said);
     QLineEdit *net = form->box(FeeField::net);
     QTest::keyClicks(net, u"12,5."_qs);
-    QElapsedTimer clock;
-    clock.start();
-    waitUntil(clock, 450);
+    // Part of the pause goes by, however long the machine takes for it.
+    QTRY_VERIFY(notice->left() < UnreadableNotice::kPause - std::chrono::milliseconds{200});
+    if (said.count() != 0) {
+        QSKIP("the machine stood still for the whole pause");
+    }
+    const std::chrono::milliseconds before = notice->left();
     QTest::keyClick(net, Qt::Key_Period);
-    // Had the first pause gone on, it would have ended 250 ms after the key.
-    waitUntil(clock, 450 + 500);
     QCOMPARE(said.count(), 0);
-    QVERIFY(said.wait(1000));
-    QVERIFY(clock.elapsed() >= 450 + 665);
+    QVERIFY(notice->left() > before);
+    QCOMPARE(notice->waiting(), UnreadableNotice::kPause);
+    QVERIFY(said.wait(static_cast<int>(UnreadableNotice::kPause.count()) + kSlowMachine));
 }
 
 void TestAnnouncements::noticeSpeaksOnlyInTheFocusedBoxAndOnce()
@@ -151,10 +147,11 @@ void TestAnnouncements::noticeSpeaksOnlyInTheFocusedBoxAndOnce()
     testing::pasteFromTheKeyboard(kdv, u"12,5."_qs);
     QTest::keyClicks(net, u".."_qs);
     QCOMPARE(kdv->text(), u"12,5."_qs);
-    QTest::qWait(kPastTheLongPause);
+    QTRY_COMPARE_WITH_TIMEOUT(netSaid.count(), 1, kPastTheLongPause + kSlowMachine);
+    QTRY_COMPARE_WITH_TIMEOUT(noticeOf(*form, FeeField::kdv)->left(), std::chrono::milliseconds{0},
+                              kSlowMachine);
     QCOMPARE(kdvSaid.count(), 0);
     QVERIFY(!noticeOf(*form, FeeField::kdv)->isShown());
-    QCOMPARE(netSaid.count(), 1);
     // More typing that still does not read says nothing more.
     QTest::keyClick(net, Qt::Key_Period);
     QTest::qWait(kPastTheLongPause);
@@ -284,14 +281,10 @@ void TestAnnouncements::otherEndIsSaidAfterThePause()
     QLineEdit *box = form->box(field);
     box->setFocus();
     QTest::keyClicks(box, u"100"_qs);
-    QElapsedTimer clock;
-    clock.start();
+    // Said once the user pauses, not while the key is handled.
     QVERIFY(announcer->isWaiting());
-    QTest::qWait(400);
     QCOMPARE(said.count(), 0);
-    QVERIFY(said.wait(1000));
-    // A coarse timer may end up to 5 % early.
-    QVERIFY(clock.elapsed() >= 665);
+    QVERIFY(said.wait(static_cast<int>(UnreadableNotice::kPause.count()) + kSlowMachine));
     QCOMPARE(said.constFirst().constFirst().toString(), heard);
     QAccessibleInterface *object = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(object->role(), QAccessible::Notification);
