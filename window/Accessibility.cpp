@@ -219,8 +219,8 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
 QString localeOf(QAccessibleInterface &object)
 {
     QObject *target = object.object();
-    if (const auto *notice = qobject_cast<const UnreadableNotice *>(target)) {
-        target = notice->box();
+    if (const auto *announcement = qobject_cast<const Announcement *>(target)) {
+        target = announcement->owner();
     }
     const auto *widget = qobject_cast<const QWidget *>(target);
     return widget && qobject_cast<const Form1 *>(widget->window()) ? u"tr_TR"_qs : QString();

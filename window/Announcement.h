@@ -29,7 +29,7 @@ public:
 
     QWidget *owner() const { return m_owner; }
     /// What is said while it shows.
-    virtual QString message() const { return m_message; }
+    QString message() const { return m_message; }
     bool isShown() const { return m_shown; }
 
     /// Shows `message`; one already shown is hidden first, so that the

@@ -33,8 +33,8 @@ class SheetAnnouncer;
 /// only through SetText and the eraser. Undo and Redo in a box's menu take
 /// the whole sheet back and forward by one step (SheetHistory): an edit
 /// with the derivation it caused, typing in one box, or the eraser. The
-/// eraser or Escape clears the boxes; the "X" or Ctrl+Q closes the window; a left press on the bare
-/// background moves it. While the edited box holds no amount (empty, or a
+/// eraser or Escape clears the boxes; the "X" or Ctrl+Q closes the window;
+/// a left press on the bare background moves it. While the edited box holds no amount (empty, or a
 /// text that does not read), those of the six others that hold a text are
 /// shown as out of date. Ctrl+Shift+C, or "Tabloyu kopyala" in the boxes'
 /// and the background's context menus, copies the whole sheet. A screen

@@ -20,11 +20,6 @@ UnreadableNotice *UnreadableNotice::of(const QObject *box)
                : box->findChild<UnreadableNotice *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QWidget *UnreadableNotice::box() const
-{
-    return m_box;
-}
-
 std::chrono::milliseconds UnreadableNotice::waiting() const
 {
     return m_pause.isActive() ? m_pause.intervalAsDuration() : std::chrono::milliseconds{0};
@@ -35,9 +30,10 @@ std::chrono::milliseconds UnreadableNotice::left() const
     return m_pause.isActive() ? m_pause.remainingTimeAsDuration() : std::chrono::milliseconds{0};
 }
 
-// Every change starts the pause again, until the user stops; what the text
-// is then is read from the box's mark, which is set by then whichever of the
-// two slots ran first.
+// Every change starts the pause again, until the user stops. The box's own
+// handling of the change ran first (it connects before anything else is
+// made for it), so its mark is the new text's; it is read again when the
+// pause ends.
 void UnreadableNotice::textChanged()
 {
     const bool onTheWay = m_box->mark() == AmountMark::unreadable &&

@@ -40,7 +40,6 @@ public:
     /// The notice of `box`, if it has one.
     static UnreadableNotice *of(const QObject *box);
 
-    QWidget *box() const;
     /// How long the notice waits since the last change, as the text now is;
     /// nothing while it does not wait.
     std::chrono::milliseconds waiting() const;
